@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/platform/AppScope.h"
+#include "base/platform/Platform.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+/// What is wrong with the settings, in one line that names the file and the key.
+class SettingsError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The contents of the settings file; docs/settings.md explains the keys. Server addresses are https and end in "/".
+struct AppSettings : Singleton<AppSettings>
+{
+    struct TrainingApp
+    {
+        QString name;
+        QString mainClass;
+        QByteArray sha256; ///< The digest's bytes; empty when none is configured.
+    };
+
+    struct Demo
+    {
+        QString userName;
+        QString password;
+        QString accountSuffix;
+        QString accountTail;
+    };
+
+    /// Throws `SettingsError`.
+    static AppSettings load(const QString &path);
+    static QString defaultPath();
+
+    QStringList serverUrls;
+    QString wendrelServerUrl;
+    QString mediaServerUrl;
+    QByteArray certificateAuthority; ///< PEM text, trusted besides the system's authorities; may be empty.
+    TrainingApp trainingApp;
+    Demo demo;
+    PlatformOverrides platform;
+};

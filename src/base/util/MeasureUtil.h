@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+/// Defers work that needs a settled layout.
+namespace MeasureUtil {
+
+/// Calls `function` at the (`frames` + 1)-th frame from now, unless `context` has been destroyed by then. Calls that
+/// fall on one frame run in the order in which they were made.
+void callAfterNFrames(int frames, const QObject *context, std::function<void()> function);
+void callAfterFourFrames(const QObject *context, std::function<void()> function);
+
+/// Diagnostic: logs how many milliseconds from now each of the next four frames falls.
+void logNextFrameTime();
+
+} // namespace MeasureUtil
