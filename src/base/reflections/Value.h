@@ -88,7 +88,7 @@ private:
 Q_DECLARE_TYPEINFO(Value, Q_RELOCATABLE_TYPE);
 
 /// Named values, in the order in which they were added: `Record{{"userId", name}, {"sessionCounter", 3}}`.
-/// Records are small, so a key is found by walking them.
+/// Records are small, so a key is found by walking them. A key given as a narrow literal must be ASCII.
 class Record
 {
 public:
