@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pavlet.Ui
+
+/// A row of buttons of which one is selected. The owner binds `selectedIndex` and decides what `activated` changes.
+/// Button i is named after the bar: "periodBar.0".
+Item {
+    id: bar
+
+    property list<string> labels
+    property int selectedIndex: -1
+    /// "" for segments in one frame, "crumbsBar" for a trail, or another row of BarStyle.cpp.
+    property string styleName
+    readonly property BarStyle look: StyleSheet.bar(styleName)
+
+    /// The user tapped a button other than the selected one.
+    signal activated(int index)
+
+    implicitHeight: row.implicitHeight
+    implicitWidth: row.implicitWidth
+
+    RowLayout {
+        id: row
+
+        height: bar.height
+        // Neighbouring segments share the line between them.
+        spacing: bar.look.joined ? -1 : 0
+        width: bar.look.stretches ? bar.width : Math.min(bar.width, implicitWidth)
+
+        Repeater {
+            model: bar.labels
+
+            Button {
+                required property int index
+                required property string modelData
+
+                objectName: bar.objectName + "." + index
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                checked: index === bar.selectedIndex
+                joinedLeft: bar.look.joined && index > 0
+                joinedRight: bar.look.joined && index < bar.labels.length - 1
+                styleName: bar.look.buttonStyleName(index, bar.labels.length)
+                text: modelData
+                z: checked || down ? 1 : 0
+
+                onClicked: if (!checked) bar.activated(index)
+            }
+        }
+    }
+}

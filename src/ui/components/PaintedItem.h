@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+/// The base of every item drawn with a QPainter. Subclasses paint in design pixels; the base keeps the texture as fine
+/// as the scale at which the item reaches the screen, and repaints when the colour scheme changes.
+class PaintedItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit PaintedItem(QQuickItem *parent = nullptr);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
+private:
+    void followWindow(QQuickWindow *window);
+    void fitTextureToScreen();
+
+    QMetaObject::Connection m_frameConnection;
+};

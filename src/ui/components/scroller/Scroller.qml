@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pavlet.Ui
+
+/// The scroller for laid-out content; `ScrollerList` is the one for rows of a model.
+/// It scrolls down its children unless given another `contentWidth` and `contentHeight`.
+Flickable {
+    id: scroller
+
+    /// "shadowContent" for edge shadows and arrows; see ScrollerStyle.cpp.
+    property alias styleName: skin.styleName
+    /// `showTopArrow()` and its like, `arrowHide`.
+    readonly property ScrollerEdges edges: skin.edges
+    /// `scrollTo()`, `animationEnd`, `disableDrag`, `isInTouchInteraction`.
+    readonly property ScrollerMotion motion: ScrollerMotion {
+        flickable: scroller
+    }
+    readonly property Item decoration: ScrollerSkin {
+        id: skin
+
+        flickable: scroller
+    }
+
+    T.ScrollBar.horizontal: ScrollerBar {
+        showing: skin.look.horizontalBar
+    }
+    T.ScrollBar.vertical: ScrollerBar {
+        showing: skin.look.verticalBar
+    }
+    boundsBehavior: motion.bounces ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+    clip: true
+    contentHeight: contentItem.childrenRect.y + contentItem.childrenRect.height
+    contentWidth: width
+    flickableDirection: Flickable.AutoFlickIfNeeded
+    interactive: motion.draggable
+}
