@@ -105,4 +105,11 @@ TEST_F(SampleDataTest, SwedishFallsBackOnEnglish)
     EXPECT_EQ(swedish.keys(), textsOf("en-US").keys()) << "every key needs an English text";
 }
 
+TEST(LargeSampleTest, ListsThousandsOfTrainings)
+{
+    const StandIn standIn({"--trainings", "10000"});
+    const Value coach = standIn.logIn("coach");
+    EXPECT_GT(standIn.call("get_trainings", {coach["token"], true, "", true}, coach).list().size(), 7000);
+}
+
 } // namespace
