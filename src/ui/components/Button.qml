@@ -35,13 +35,13 @@ T.Button {
     implicitHeight: Math.max(look.defaultHeight, grows ? implicitContentHeight + topPadding + bottomPadding : 0)
     implicitWidth: look.maxWidth > 0 ? Math.min(naturalWidth, look.maxWidth) : naturalWidth
     leftPadding: look.paddingLeft
-    opacity: enabled || (look.crumb && checked) ? 1 : Theme.disabledOpacity
     rightPadding: look.paddingRight
     spacing: look.gap
     topPadding: look.paddingTop
 
     background: Item {
         clip: control.joinedLeft || control.joinedRight
+        opacity: control.enabled ? 1 : Theme.disabledOpacity
 
         Rectangle {
             anchors.fill: parent
@@ -72,6 +72,8 @@ T.Button {
         iconName: control.look.crumb && (control.checked || !control.enabled) ? "" : control.iconName
         iconPlacement: control.iconPlacement
         iconSize: control.iconSize
+        // White text on a faded fill would vanish if it faded too.
+        opacity: control.enabled || control.colors.fill === Theme.accent ? 1 : Theme.disabledOpacity
         text: control.text
         wraps: control.look.wraps
     }

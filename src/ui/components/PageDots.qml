@@ -10,12 +10,16 @@ Row {
 
     property int count: 0
     property int selectedIndex: 0
-    property color selectedColor: Theme.accent
-    /// The tint alone is too faint for so small a mark.
-    property color defaultColor: Theme.mix(Theme.tint, Theme.accent, 0.22)
+    /// For a dark ground.
+    property bool inverse: false
+    readonly property color selectedColor: Theme.accent
+    /// On white, the tint alone is too faint for so small a mark.
+    readonly property color defaultColor: inverse ? Theme.tint : Theme.mix(Theme.tint, Theme.accent, 0.22)
 
     /// The user tapped a dot other than the selected one.
     signal activated(int index)
+
+    height: Theme.touchTarget
 
     Repeater {
         model: dots.count
@@ -28,12 +32,8 @@ Row {
             objectName: dots.objectName + "." + index
             checked: index === dots.selectedIndex
             focusPolicy: Qt.NoFocus
-            height: 20
+            height: dots.height
             width: Theme.touchTarget
-
-            containmentMask: TouchTarget {
-                control: dot
-            }
 
             onClicked: if (!checked) dots.activated(index)
 

@@ -29,7 +29,13 @@ Flickable {
     }
     boundsBehavior: motion.bounces ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     clip: true
-    contentHeight: contentItem.childrenRect.y + contentItem.childrenRect.height
+    // Not `childrenRect`, whose first reading announces a change and so counts as a binding loop.
+    contentHeight: {
+        let bottom = 0;
+        for (let i = 0; i < contentItem.children.length; ++i)
+            bottom = Math.max(bottom, contentItem.children[i].y + contentItem.children[i].height);
+        return bottom;
+    }
     contentWidth: width
     flickableDirection: Flickable.AutoFlickIfNeeded
     interactive: motion.draggable

@@ -81,25 +81,26 @@ QPainterPath crescent()
     return QTransform::fromScale(0.01, 0.01).map(disc(2600).subtracted(disc(2100, {1400, -900})));
 }
 
+/// Every fourth figure shares its grounds, so those differ the most.
 QList<QPainterPath> figures()
 {
     return {
         disc(24),
-        star(3, 29, 29).translated(0, 4),
         blocks({{-21, -21, 42, 42}}),
         star(10, 30, 14).translated(0, 2),
-        rings({26, 15}),
-        blocks({{-26, -8, 52, 16}, {-8, -26, 16, 52}}),
-        star(4, 30, 21),
-        crescent(),
-        discsAround(3, 17, 11).translated(0, 3),
-        blocks({{-24, 4, 12, 19}, {-6, -9, 12, 32}, {12, -23, 12, 46}}),
+        blocks({{-24, -22, 48, 10}, {-24, -5, 48, 10}, {-24, 12, 48, 10}}),
         polygon({{7, -29}, {-19, 5}, {-3, 5}, {-7, 29}, {19, -6}, {3, -6}}),
-        blocks({{-23, -23, 20, 20}, {3, -23, 20, 20}, {-23, 3, 20, 20}, {3, 3, 20, 20}}),
+        star(4, 30, 21),
         polygon({{-20, -24}, {20, -24}, {3, 0}, {20, 24}, {-20, 24}, {-3, 0}}),
-        discsAround(6, 21, 7),
         polygon({{0, -27}, {24, 0}, {9, 0}, {9, 25}, {-9, 25}, {-9, 0}, {-24, 0}}),
-        star(16, 30, 17),
+        blocks({{-24, 4, 12, 19}, {-6, -9, 12, 32}, {12, -23, 12, 46}}),
+        discsAround(6, 21, 7),
+        rings({26, 15}),
+        blocks({{-23, -23, 20, 20}, {3, -23, 20, 20}, {-23, 3, 20, 20}, {3, 3, 20, 20}}),
+        blocks({{-26, -8, 52, 16}, {-8, -26, 16, 52}}),
+        crescent(),
+        star(3, 29, 29).translated(0, 4),
+        discsAround(3, 17, 11).translated(0, 3),
     };
 }
 
