@@ -34,4 +34,5 @@ void addOrnaments(Gallery &gallery);
 void addSymbols(Gallery &gallery);
 void addTrackPieces(Gallery &gallery);
 void addWizardSteps(Gallery &gallery);
+void addWorldMap(Gallery &gallery);
 } // namespace ArtworkFamilies

@@ -40,6 +40,7 @@ inline constexpr QLatin1StringView ARROW_DARK{"ARROW_DARK"};
 // Others
 inline constexpr QLatin1StringView WHITE_SHADOW{"WHITE_SHADOW"};
 inline constexpr QLatin1StringView CLOSE_ICON{"CLOSE_ICON"};
+inline constexpr QLatin1StringView SPLASH{"SPLASH"};
 inline constexpr QLatin1StringView MAP{"MAP"};
 inline constexpr QLatin1StringView MARK{"MARK"};
 

@@ -14,7 +14,8 @@ const Gallery &gallery()
     static const Gallery all = [] {
         using namespace ArtworkFamilies;
         Gallery result;
-        for (auto add : {addBrand, addExercises, addFlags, addOrnaments, addSymbols, addTrackPieces, addWizardSteps})
+        for (auto add :
+             {addBrand, addExercises, addFlags, addOrnaments, addSymbols, addTrackPieces, addWizardSteps, addWorldMap})
             add(result);
         return result;
     }();

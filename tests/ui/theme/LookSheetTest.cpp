@@ -50,7 +50,8 @@ TEST_F(LookSheetTest, Pictures)
     showPictures("backgrounds", "_BG_|^.._BG", {320, 240}, 6);
     showPictures("exercises-and-flags", "^SCREEN_GAME|^LANG", {100, 90}, 10);
     showPictures("tracks-and-steps", "^(FIRST|MIDDLE|LAST)|CRUMB._RED", {120, 132}, 4);
-    showPictures("symbols", "^(?!SCREEN_GAME|LANG|FIRST|MIDDLE|LAST|CRUMB|.*_BG)", {100, 100}, 22);
+    showPictures("map", "^(MAP|SPLASH|CRUMB1_AQUA)", {720, 240}, 8);
+    showPictures("symbols", "^(?!MAP|SCREEN_GAME|LANG|FIRST|MIDDLE|LAST|CRUMB|.*_BG)", {100, 100}, 22);
 }
 
 } // namespace

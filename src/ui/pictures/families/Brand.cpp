@@ -59,6 +59,12 @@ void drawLogo(QPainter &painter, QSizeF size)
     painter.fillPath(word, Theme::strongText());
 }
 
+void drawSplash(QPainter &painter, QSizeF size)
+{
+    painter.translate(0, size.height() / 4);
+    drawLogo(painter, {size.width(), size.height() / 2});
+}
+
 void drawDots(QPainter &painter, QPointF corner, int columns, int rows)
 {
     for (int index = 0; index < columns * rows; ++index) {
@@ -105,6 +111,7 @@ void ArtworkFamilies::addBrand(Gallery &gallery)
 {
     gallery[AssetConsts::LOGO_BIG] = {{150, 118}, Artwork::Contain, drawLogo};
     gallery[AssetConsts::LOGO_SMALL] = {{70, 56}, Artwork::Contain, drawLogo};
+    gallery[AssetConsts::SPLASH] = {{400, 400}, Artwork::Contain, drawSplash};
     gallery[AssetConsts::LOGO_MARK] = {{64, 64}, Artwork::Contain, [](QPainter &painter, QSizeF size) {
                                            drawMark(painter, {{}, size});
                                        }};

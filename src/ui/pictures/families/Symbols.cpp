@@ -28,7 +28,6 @@ constexpr Symbol BARE[] = {
     {"ZRT_RES", "speed", 32},
     {"NAVIGATION_BUTTON_UP", "circle", 12, Theme::tint},
     {"NAVIGATION_BUTTON_DOWN", "circle", 12},
-    {"MAP", "public", 96},
 };
 
 constexpr Symbol ON_DISC[] = {
