@@ -43,6 +43,7 @@ private:
 
 namespace {
 
+constexpr auto PEER_LIMIT = 30s;
 constexpr int MOVE_STEPS = 12;
 constexpr int MOVE_STEP_MS = 16;
 constexpr int REST_BEFORE_RELEASE_MS = 300;
@@ -295,6 +296,11 @@ void QuickTest::flush()
 
 void QuickTest::step(std::chrono::milliseconds duration)
 {
+    for (const QDeadlineTimer deadline(PEER_LIMIT); isWaitingForPeer(); processEvents()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("A request is never answered, and the test has not said that it may be pending");
+        QThread::msleep(1);
+    }
     m_driver->step(duration);
     clock().advance(duration);
     flush();
@@ -331,6 +337,11 @@ bool QuickTest::waitFor(const std::function<bool()> &condition, std::chrono::mil
         QThread::msleep(1);
     }
     return true;
+}
+
+bool QuickTest::isAnimating() const
+{
+    return m_driver->isRunning();
 }
 
 QImage QuickTest::grab()

@@ -89,8 +89,10 @@ protected:
     /// Steps frames until the condition holds. False if it does not within the limit, which is real time.
     [[nodiscard]] bool waitFor(const std::function<bool()> &condition,
                                std::chrono::milliseconds limit = std::chrono::seconds(20));
-    /// While true, `waitFor` lets no stepped time pass, so that a real peer is never too slow for a time-out.
+    /// While true, no stepped time passes, so that a real peer is never too slow for a time-out.
     virtual bool isWaitingForPeer() const { return false; }
+
+    bool isAnimating() const;
 
     QImage grab();
     /// The colour on screen at a point of the target.
@@ -98,8 +100,9 @@ protected:
     /// Saves `name`.png in the folder that PAVLET_SCREENSHOTS names, if it is set.
     void screenshot(const QString &name);
 
-private:
     QQuickItem *resolve(const Target &target) const;
+
+private:
     QPointF scenePoint(const Target &target, std::optional<QPointF> point) const;
     void step(std::chrono::milliseconds duration);
 

@@ -84,6 +84,8 @@ inline constexpr EventType<ExtendTrainingRequest, Value> EXTEND_TRAINING{"EXTEND
 inline constexpr EventType<LoginInfoVO, LoginResult> GET_LOGIN_INFO{"GET_LOGIN_INFO"};
 /// Succeeds when the module has exited or its download was cancelled.
 inline constexpr EventType<TrainingApplicationVO, NoData> LAUNCH_TRAINING_APPLICATION{"LAUNCH_TRAINING_APPLICATION"};
+/// Takes the texts of a credentials sheet as they go on the wire.
+inline constexpr EventType<Record, NoData> SEND_USER_DETAILS_PDF{"get_user_details_pdf"};
 inline constexpr EventType<TrainingPlanPdfRequest, NoData> GET_TRAINING_PLAN_PDF{"GET_TRAINING_PLAN_PDF"};
 inline constexpr EventType<QString, NoData> GET_PROGRESS_REPORT_PDF{"GET_PROGRESS_REPORT_PDF"};
 

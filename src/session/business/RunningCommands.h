@@ -20,6 +20,7 @@ public:
 
     void holdSpinner();
     void releaseSpinner();
+    bool isSpinnerHeld() const { return m_spinnerHolders > 0; }
 
 signals:
     /// A command that blocks the interface has started.

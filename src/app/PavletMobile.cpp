@@ -1,0 +1,105 @@
+#include "app/PavletMobile.h"
+
+#include "app/Features.h"
+#include "app/MainController.h"
+#include "app/Wiring.h"
+#include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
+#include "base/platform/Platform.h"
+#include "base/storage/InstallationKey.h"
+#include "base/util/Logger.h"
+#include "session/business/RegisterCommands.h"
+#include "ui/navigation/UIUtil.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+
+namespace {
+
+constexpr QSizeF DESIGN_SIZE(StyleConst::DEFAULT_APP_WIDTH, StyleConst::DEFAULT_APP_HEIGHT);
+
+QString pair(double first, double second)
+{
+    return Value(first).toString() + " : " + Value(second).toString();
+}
+
+} // namespace
+
+PavletMobile::PavletMobile()
+    : m_size(StyleConst::SCREEN_WIDTH(), StyleConst::SCREEN_HEIGHT())
+    , m_stageSize(Platform::instance()->screenSize)
+{
+    AppScope::provide<IMainController>(std::make_unique<MainController>());
+    registerSessionCommands();
+    connectSessionToInterface(this);
+    registerFeatures();
+
+    QCoreApplication::installTranslator(&m_translator);
+    connect(MainModel::instance(), &MainModel::stringResourcesChange, &m_engine, &QQmlEngine::retranslate);
+    recordUncaughtErrors();
+
+    Logger::logDebug("App screen size: " + pair(m_stageSize.width(), m_stageSize.height()));
+    scaleApplication();
+    openWindow();
+
+    InstallationKey::instance()->unlock(this, [] { MainController::instance()->init(); });
+}
+
+PavletMobile::~PavletMobile()
+{
+    // The skins go before their engine and the objects that they show. Delegates only delete themselves later.
+    delete frame()->skin();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QSizeF PavletMobile::scale()
+{
+    return QSizeF(StyleConst::APP_SCALE_X(), StyleConst::APP_SCALE_Y()) * StyleConst::SCALE_FACTOR();
+}
+
+void PavletMobile::openWindow()
+{
+    m_engine.addImportPath(":/qt/qml");
+    QQmlComponent component(&m_engine, QUrl("qrc:/qt/qml/Pavlet/App/MainWindow.qml"));
+    m_window.reset(
+        qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"app", QVariant::fromValue(this)}})));
+    if (!m_window)
+        qFatal("%s", qPrintable(component.errorString()));
+
+    m_window->resize(m_stageSize);
+    if (!AppConsts::IS_MOBILE()) {
+        // The window plays the screen, whose size is taken only once.
+        m_window->setMinimumSize(m_stageSize);
+        m_window->setMaximumSize(m_stageSize);
+    }
+    m_window->show();
+    connect(window(), &QWindow::widthChanged, this, &PavletMobile::onStageResize);
+    connect(window(), &QWindow::heightChanged, this, &PavletMobile::onStageResize);
+}
+
+void PavletMobile::recordUncaughtErrors()
+{
+    // Those of C++ are caught by GuardedApplication.
+    connect(&m_engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            Logger::logError("Uncaught Error", error.toString());
+    });
+}
+
+void PavletMobile::scaleApplication()
+{
+    if (StyleConst::needToScaleWholeApp()) {
+        m_size = DESIGN_SIZE;
+        Logger::logDebug("Scale app: " + pair(StyleConst::APP_SCALE_X(), StyleConst::APP_SCALE_Y()));
+    }
+    emit scaled();
+}
+
+void PavletMobile::onStageResize()
+{
+    if (std::exchange(m_stageSize, m_window->size()) == m_window->size() || !UIUtil::isLandscapeOrientation())
+        return;
+    m_size = DESIGN_SIZE;
+    scaleApplication();
+}

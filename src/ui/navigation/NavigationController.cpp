@@ -1,0 +1,119 @@
+#include "ui/navigation/NavigationController.h"
+
+#include "base/util/Logger.h"
+#include "base/util/MeasureUtil.h"
+#include "session/model/MainModel.h"
+#include "ui/help/BaseTourOverlay.h"
+#include "ui/navigation/AppViewNavigator.h"
+#include "ui/navigation/BaseTrainingPanel.h"
+#include "ui/navigation/UIController.h"
+#include "ui/navigation/UIUtil.h"
+#include "ui/popup/PopupFactory.h"
+
+namespace {
+
+BaseTrainingPanel *shownTrainingPanel()
+{
+    BaseTrainingPanel *panel = UIUtil::getTrainingPanel();
+    return panel && panel->isShown() ? panel : nullptr;
+}
+
+} // namespace
+
+void NavigationController::goToView(const QString &name, Arrival arrival)
+{
+    Q_ASSERT(arrival.context || !arrival.handler);
+    Logger::logDebug("navigate to view", name);
+    MainModel *model = MainModel::instance();
+    AppViewNavigator *navigator = UIUtil::getViewNavigator();
+
+    if (name == model->currentView() || name == AppViews::EXTENDED_OVERLAY) {
+        navigator->setActiveViewState(arrival.state);
+        arrival.callHandler();
+        return;
+    }
+
+    QStringList stack = model->viewStack();
+    if (!stack.contains(name)) {
+        model->setCurrentView(name);
+        model->setViewStack(stack << name);
+        navigator->navigateTo(name, false, std::move(arrival));
+        return;
+    }
+
+    while (stack.last() != name) {
+        stack.removeLast();
+        model->setViewStack(stack);
+        model->setCurrentView(stack.last());
+        navigator->navigateTo(stack.last(), true, stack.last() == name ? arrival : Arrival());
+    }
+}
+
+void NavigationController::goToHome()
+{
+    goToView(AppViews::HOME_VIEW);
+    MeasureUtil::callAfterFourFrames(m_homeAnnouncements.context(), [] { emit MainModel::instance()->goToHome(); });
+}
+
+void NavigationController::returnHome()
+{
+    PopupFactory::instance()->hideAllPopups();
+    hideHelpOverlay();
+    goToHome();
+}
+
+void NavigationController::showHelpOverlay()
+{
+    if (BaseTrainingPanel *panel = shownTrainingPanel()) {
+        panel->executeAfterAnimationComplete([wanted = QPointer(m_pendingHelp.renew())] {
+            if (wanted)
+                composeHelpOverlay();
+        });
+    } else {
+        composeHelpOverlay();
+    }
+}
+
+void NavigationController::composeHelpOverlay()
+{
+    IHelper *source = shownTrainingPanel();
+    if (!source)
+        source = UIUtil::getViewNavigator()->activeView();
+
+    UIUtil::getHelpOverlay()->setBubbles(source ? source->getHelpItems() : QList<HelpDataVO>());
+    PopupFactory::instance()->hideAllPopups();
+    UIController::instance()->hideAllSpinners();
+    UIUtil::getHelpOverlay()->setVisible(true);
+}
+
+void NavigationController::hideHelpOverlay()
+{
+    m_pendingHelp.reset();
+    UIUtil::getHelpOverlay()->setVisible(false);
+    UIUtil::getViewNavigator()->navigationPanel()->setHelpSelected(false);
+}
+
+void NavigationController::showFirstTimeLoginOverlay(const QObject *context, std::function<void()> completeHandler)
+{
+    BaseTourOverlay *tour = UIUtil::getFirstTimeLoginOverlay();
+    auto *guide = dynamic_cast<ITourGuide *>(UIUtil::getViewNavigator()->activeView());
+    if (!tour || !guide)
+        return;
+
+    const Arrival end{.context = context, .handler = std::move(completeHandler)};
+    QObject::connect(tour, &BaseTourOverlay::complete, m_tour.renew(), [this, end] {
+        hideFirstTimeLoginOverlay();
+        end.callHandler();
+    });
+
+    tour->setBubbles(guide->getFirstTimeLoginHelpItems());
+    UIController::instance()->hideAllSpinners();
+    tour->setVisible(true);
+}
+
+void NavigationController::hideFirstTimeLoginOverlay()
+{
+    m_tour.reset();
+    if (BaseTourOverlay *tour = UIUtil::getFirstTimeLoginOverlay())
+        tour->setVisible(false);
+}

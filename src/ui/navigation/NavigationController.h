@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/platform/AppScope.h"
+#include "base/util/CallScope.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/Arrival.h"
+
+/// The one way in which the app changes screens and opens its help.
+class NavigationController : public Singleton<NavigationController>
+{
+public:
+    /// Pushes the screen, or pops down to it when it is in the stack.
+    void goToView(const QString &name, Arrival arrival = {});
+    /// Four frames later the session model announces that the app has gone home.
+    void goToHome();
+    /// Closes the dialogs and the help first.
+    void returnHome();
+
+    /// Explains the training details panel while that shows, else the active screen.
+    void showHelpOverlay();
+    void hideHelpOverlay();
+
+    /// Shows the active screen's tour, if it has one. The handler replaces that of an unfinished tour.
+    void showFirstTimeLoginOverlay(const QObject *context, std::function<void()> completeHandler);
+    /// Ends a tour without calling its handler.
+    void hideFirstTimeLoginOverlay();
+
+private:
+    friend class AppScope;
+    NavigationController() = default;
+
+    static void composeHelpOverlay();
+
+    CallScope m_homeAnnouncements;
+    CallScope m_pendingHelp;
+    CallScope m_tour;
+};

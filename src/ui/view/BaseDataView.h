@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/util/CallScope.h"
+#include "ui/view/CachedView.h"
+
+/// A view that waits for its record under the spinner, fills itself when the record is complete, and empties itself
+/// when the record is reset. Its container calls `show` and `hide`; a screen calls them as it is (de)activated.
+class BaseDataView : public CachedView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    explicit BaseDataView(QObject *parent = nullptr);
+    ~BaseDataView() override;
+
+    void setData(ViewVO *data) override;
+    /// Makes the view fill itself again at its next loading check.
+    void invalidateData() { m_dataInvalid = true; }
+
+    bool isShown() const { return m_shown; }
+    virtual void show();
+    virtual void hide();
+
+signals:
+    void viewDataLoaded();
+    /// Asks the paged container that holds this view to turn to another page.
+    void goToView(int fromIndex, int toIndex);
+
+protected:
+    /// Fills the view from whatever the record holds, which may be nothing.
+    virtual void commitData() {}
+    virtual void clearView() { commitData(); }
+    /// Called by `hide`. True drops the snapshot.
+    virtual bool resetViewData() { return false; }
+    virtual void onColorStyleChanged() {}
+
+    /// The loading check.
+    virtual void onViewDataChange();
+    virtual void showActivityIndicator();
+    virtual void hideActivityIndicator();
+
+private:
+    void commit();
+    void onViewDataClear();
+    void onLoadsAbandoned();
+    bool isComplete() const { return data() && data()->allDataLoaded(); }
+
+    CallScope m_recordConnections;
+    bool m_dataInvalid = true;
+    bool m_shown = false;
+    bool m_shownBefore = false;
+    bool m_holdsSpinner = false;
+    bool m_loadAbandoned = false; ///< The record will not become complete, so no spinner may wait for it.
+};

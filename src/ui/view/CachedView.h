@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/view/BaseView.h"
+
+/// A view that can be drawn once into a snapshot, which is cheap to move while a page or a panel slides.
+/// The snapshot is a layer of the scene graph, so it never goes stale.
+class CachedView : public BaseView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using BaseView::BaseView;
+
+    bool isRasterized() const { return m_rasterized; }
+
+    /// Shows the snapshot in place of the live content; `force` takes it anew. False when there is nothing to draw.
+    virtual bool rasterize(bool force = false);
+    virtual void derasterize();
+    /// Takes the snapshot anew, if one shows, at the size that the view now has.
+    void invalidateCachedImage();
+    virtual void dispose() { derasterize(); }
+
+signals:
+    void rasterizedChanged();
+
+private:
+    bool m_rasterized = false;
+};

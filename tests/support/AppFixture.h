@@ -1,0 +1,62 @@
+#pragma once
+
+#include "support/QuickTest.h"
+#include "support/StandIn.h"
+
+#include <QSet>
+
+class PavletMobile;
+
+/// Base of every journey: the whole app in its window, with a fresh data folder and stand-in servers of its own.
+///
+/// Time is stepped, and stands still while a request is on its way. A journey fails on any warning, on an uncaught
+/// error and on a string key that has no text.
+class AppFixture : public QuickTest
+{
+protected:
+    /// The options are the stand-in's, such as `{"--trainings", "500"}`.
+    explicit AppFixture(const QStringList &standInOptions = {});
+    ~AppFixture() override;
+
+    /// Starts the app and lets it come to rest on the login screen. Script the stand-in and choose a device first.
+    void launch();
+    /// Quits, and starts again on the same data folder.
+    void restart();
+    /// Launches if need be, and takes an account to the administration panel without the login screen.
+    void signIn(const QString &account);
+    /// Shows a screen without the taps that lead there.
+    void goToView(const QString &name);
+
+    /// Steps time until no request, frame delay or animation is left, but for those that never end.
+    void settle();
+    /// Steps time until the condition holds; ends the test if it never does.
+    void waitUntil(const std::function<bool()> &condition, const QString &what = "the condition holds");
+    /// Lets time run although so many requests are unanswered: those that a script holds, or a paused stream.
+    void allowPendingRequests(int count) { m_pendingAllowed = count; }
+    /// Lets a key go without a text, for a test that provokes that.
+    void allowMissingString(const QString &key) { m_mayBeMissing.insert(key); }
+
+    /// Whether a finger could touch the control now: it shows, is enabled, is in view and lies under no blocker.
+    bool isReachable(const Target &target, std::optional<QPointF> point = {}) const;
+    /// Waits until the control can be reached, taps it, and settles. `QuickTest::tap` does only the tap.
+    void tap(const Target &target, std::optional<QPointF> point = {});
+    using QuickTest::type;
+    /// Waits until the field can be reached, and replaces its text.
+    void type(const Target &field, const QString &text);
+
+    static QString currentView();
+    /// The text of a key in the language in force.
+    static QString localized(const QString &key);
+
+    bool isWaitingForPeer() const override;
+
+    StandIn standIn;
+
+private:
+    void quit();
+    void waitUntilReachable(const Target &target, std::optional<QPointF> point);
+
+    std::unique_ptr<PavletMobile> m_app;
+    QSet<QString> m_mayBeMissing;
+    int m_pendingAllowed = 0;
+};
