@@ -20,11 +20,10 @@ void reportLostConnection(const QObject *context)
 {
     PopupFactory *popups = PopupFactory::instance();
     popups->hideAllPopups();
-    UIController::instance()->abandonLoads(
-        popups->showPopup(PopupTypes::MESSAGE_POPUP,
-                          {.message = MainModel::instance()->getLocalizedString("lostConnection"),
-                           .context = context,
-                           .okHandler = [] { IMainController::instance()->logout(); }}));
+    UIController::instance()->abandonLoads(popups->showPopup(
+        PopupTypes::MESSAGE_POPUP, {.message = MainModel::instance()->getLocalizedString("lostConnection"),
+                                    .context = context,
+                                    .okHandler = [] { IMainController::instance()->logout(); }}));
 }
 
 } // namespace
@@ -39,6 +38,7 @@ void connectSessionToInterface(const QObject *context)
     QObject::connect(commands, &RunningCommands::failuresReported, context, reportFailures);
 
     const NetworkController *network = NetworkController::instance();
-    QObject::connect(network, &NetworkController::connectionLost, context, [context] { reportLostConnection(context); });
+    QObject::connect(network, &NetworkController::connectionLost, context,
+                     [context] { reportLostConnection(context); });
     QObject::connect(network, &NetworkController::foundOffline, context, [ui] { ui->hideAllSpinners(); });
 }

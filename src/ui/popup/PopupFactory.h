@@ -28,7 +28,8 @@ public:
             auto popup = std::make_unique<Popup>();
             popup->setMessage(message);
             if constexpr (!std::is_same_v<typename Popup::Data, BasePopup::Data>)
-                popup->setExtData(data.has_value() ? std::any_cast<typename Popup::Data>(data) : typename Popup::Data{});
+                popup->setExtData(data.has_value() ? std::any_cast<typename Popup::Data>(data)
+                                                   : typename Popup::Data{});
             return popup.release();
         };
     }

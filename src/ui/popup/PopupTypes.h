@@ -51,14 +51,17 @@ inline constexpr PopupType<ShowProgressPopup> SHOW_PROGRESS_POPUP{QLatin1StringV
 inline constexpr PopupType<SendPdfPopup> SEND_EMAIL_POPUP{QLatin1StringView("SEND_PDF_POPUP")};
 inline constexpr PopupType<ContactSupportPopup> CONTACT_SUPPORT_POPUP{QLatin1StringView("CONTACT_SUPPORT_POPUP")};
 inline constexpr PopupType<BasePopup> QUESTIONNAIRE_POPUP{QLatin1StringView("QUESTIONNAIRE_POPUP")};
-inline constexpr PopupType<ChooseTrainingPlanPopup> CHOOSE_TRAINING_PLAN_POPUP{QLatin1StringView("CHOOSE_TRAINING_PLAN_POPUP")};
+inline constexpr PopupType<ChooseTrainingPlanPopup> CHOOSE_TRAINING_PLAN_POPUP{
+    QLatin1StringView("CHOOSE_TRAINING_PLAN_POPUP")};
 inline constexpr PopupType<CorrectAnswersPopup> CORRECT_ANSWERS_POPUP{QLatin1StringView("CORRECT_ANSWERS_POPUP")};
 inline constexpr PopupType<QuizesPopup> QUIZ_POPUP{QLatin1StringView("QUIZ_POPUP")};
 inline constexpr PopupType<ModulePopup> MODULE_POPUP{QLatin1StringView("MODULE_POPUP")};
 inline constexpr PopupType<VideoPopup> VIDEO_POPUP{QLatin1StringView("VIDEO_POPUP")};
-inline constexpr PopupType<TrainingAppLaunchPopup> TRAINING_APP_LAUNCH_POPUP{QLatin1StringView("TRAINING_APP_LAUNCH_POPUP")};
+inline constexpr PopupType<TrainingAppLaunchPopup> TRAINING_APP_LAUNCH_POPUP{
+    QLatin1StringView("TRAINING_APP_LAUNCH_POPUP")};
 inline constexpr PopupType<ProductSelectionPopup> PRODUCT_SELECTION_POPUP{QLatin1StringView("PRODUCT_SELECTION_POPUP")};
-inline constexpr PopupType<LanguageSelectionPopup> LANGUAGE_SELECTION_POPUP{QLatin1StringView("LANGUAGE_SELECTION_POPUP")};
+inline constexpr PopupType<LanguageSelectionPopup> LANGUAGE_SELECTION_POPUP{
+    QLatin1StringView("LANGUAGE_SELECTION_POPUP")};
 inline constexpr PopupType<TrendsDetailsPopup> TRENDS_DETAILS{QLatin1StringView("TRENDS_DETAILS")};
 
 } // namespace PopupTypes
