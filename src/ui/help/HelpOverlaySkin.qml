@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Pavlet.Ui
 
@@ -15,14 +13,11 @@ PaginationViewsContainerSkin {
         anchors.fill: parent
         z: -2
 
-        // Its texture is as large as the screen, so it exists only while it shows.
-        Loader {
-            active: skin.view.visible
-            anchors.fill: parent
-
-            sourceComponent: HelpVeil {
-                overlay: skin.view
-            }
+        // Its texture is as large as the screen, so it has none while it is hidden.
+        HelpVeil {
+            height: parent.height
+            overlay: skin.view
+            width: visible ? parent.width : 0
         }
     }
 }

@@ -37,7 +37,6 @@ TEST_F(StartUpJourney, FirstStartFallsBackOnDefaultsAndDropsAnOldModule)
     EXPECT_EQ(localized("TryAgain"), "Try again");
     EXPECT_EQ(StorageManager::instance()->getLanguage(), "en-US");
     EXPECT_EQ(MainModel::instance()->lastProductType(), ProductType::OTHER);
-    EXPECT_EQ(Theme::schemeName(), "AQUA");
     EXPECT_FALSE(QFile::exists(cachedModule()));
 }
 

@@ -1,0 +1,8 @@
+import QtQuick
+import Pavlet.Ui
+
+TipFrame {
+    required property BaseNotificationTip tip
+
+    objectName: "noticeTip"
+}

@@ -1,0 +1,87 @@
+#include "support/ScopedTest.h"
+
+#include "ui/navigation/UIController.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/popup/PopupFactory.h"
+#include "ui/view/BaseDataView.h"
+
+namespace {
+
+struct CountingView : BaseDataView
+{
+    void commitData() override { ++commits; }
+
+    int commits = 0;
+};
+
+bool spinning()
+{
+    return UIController::instance()->isInputBlocked();
+}
+
+} // namespace
+
+class BaseDataViewTest : public ScopedTest
+{
+protected:
+    /// A delay of four frames ends at the fifth.
+    static constexpr int DELAY = 5;
+
+    ViewVO record;
+    std::unique_ptr<CountingView> view = std::make_unique<CountingView>();
+};
+
+TEST_F(BaseDataViewTest, FillsItselfOnceAfterItsRecordIsCompleteAndThenHidesTheSpinner)
+{
+    view->setData(&record);
+    view->show();
+    EXPECT_TRUE(spinning());
+
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(DELAY - 1);
+    EXPECT_EQ(view->commits, 0);
+    clock().advanceFrames(DELAY);
+    EXPECT_TRUE(view->commits == 1 && spinning());
+    clock().advanceFrames(1);
+    EXPECT_FALSE(spinning());
+
+    view->hide();
+    view->show();
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(2 * DELAY);
+    EXPECT_TRUE(view->commits == 1 && !spinning());
+}
+
+TEST_F(BaseDataViewTest, WaitsToBeShownAndEmptiesItselfAtOnceOnAReset)
+{
+    record.setAllDataLoaded(true);
+    view->setData(&record);
+    clock().advanceFrames(2 * DELAY);
+    EXPECT_EQ(view->commits, 0);
+    view->show();
+    clock().advanceFrames(2 * DELAY);
+
+    record.reset();
+    EXPECT_TRUE(view->commits == 2 && !spinning());
+    clock().advanceFrames(DELAY);
+    EXPECT_TRUE(spinning());
+
+    ViewVO other;
+    view->setData(&other);
+    record.reset();
+    EXPECT_EQ(view->commits, 2) << "the old record is no longer heard";
+    view.reset();
+    EXPECT_FALSE(spinning());
+}
+
+TEST_F(BaseDataViewTest, BuiltAfterItsLoadHasFailedItRaisesNoSpinnerButTakesLateData)
+{
+    UIController::instance()->abandonLoads(PopupFactory::instance()->showPopup(PopupTypes::MESSAGE_POPUP));
+    view->setData(&record);
+    view->show();
+    EXPECT_FALSE(spinning());
+
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(2 * DELAY);
+    EXPECT_TRUE(view->commits == 1 && !spinning());
+}
