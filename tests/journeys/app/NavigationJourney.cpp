@@ -19,9 +19,8 @@ protected:
 
     Arrival noting(const QString &state)
     {
-        return {.context = &context,
-                .handler = [] { SampleView::events.append("handler"); },
-                .state = ViewStateVO{state}};
+        return {
+            .context = &context, .handler = [] { SampleView::events.append("handler"); }, .state = ViewStateVO{state}};
     }
 };
 

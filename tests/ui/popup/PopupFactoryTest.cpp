@@ -32,10 +32,10 @@ protected:
             if (choice == "log out")
                 factory->hideAllPopups();
         };
-        ChoicePopup *popup = factory->showPopup(CHOICE, {.extData = {"stay", "log out"},
-                                                         .context = context,
-                                                         .okHandler = chosen,
-                                                         .cancelHandler = [this] { events.append("cancel"); }});
+        ChoicePopup *popup = factory->showPopup(
+            CHOICE, {.extData = {"stay", "log out"}, .context = context, .okHandler = chosen, .cancelHandler = [this] {
+                         events.append("cancel");
+                     }});
         QObject::connect(popup, &BasePopup::closed, factory, [this] { events.append("closed"); });
         return popup;
     }
