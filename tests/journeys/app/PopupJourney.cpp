@@ -55,7 +55,7 @@ TEST_F(PopupJourney, DialogsStackWithTheirDimLayersBesideThePanel)
 
     type("b");
     for (const char *covered : {"firstTile", "noButton"})
-        QuickTest::tap(covered, QPointF(110, 35));
+        QuickTest::tap(covered);
     EXPECT_EQ(text("field"), "a");
     EXPECT_EQ(property("sampleSkin", "taps"), 0);
 
