@@ -25,5 +25,10 @@ Window {
             anchors.fill: parent
             view: stage.app.frame
         }
+
+        SplashScreenImage {
+            anchors.fill: parent
+            visible: !stage.app.hasStarted
+        }
     }
 }

@@ -5,11 +5,13 @@
 #include "app/Wiring.h"
 #include "base/consts/AppConsts.h"
 #include "base/consts/StyleConst.h"
+#include "base/platform/PendingDeletes.h"
 #include "base/platform/Platform.h"
 #include "base/storage/InstallationKey.h"
 #include "base/util/Logger.h"
 #include "session/business/RegisterCommands.h"
 #include "ui/navigation/UIUtil.h"
+#include "ui/widgets/console/LoggerComponent.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -33,6 +35,7 @@ PavletMobile::PavletMobile()
     registerSessionCommands();
     connectSessionToInterface(this);
     registerFeatures();
+    frame()->setLoggerPanel(std::make_unique<LoggerComponent>());
 
     QCoreApplication::installTranslator(&m_translator);
     connect(MainModel::instance(), &MainModel::stringResourcesChange, &m_engine, &QQmlEngine::retranslate);
@@ -42,7 +45,11 @@ PavletMobile::PavletMobile()
     scaleApplication();
     openWindow();
 
-    InstallationKey::instance()->unlock(this, [] { MainController::instance()->init(); });
+    InstallationKey::instance()->unlock(this, [this] {
+        MainController::instance()->init();
+        m_hasStarted = true;
+        emit started();
+    });
 }
 
 PavletMobile::~PavletMobile()
@@ -50,7 +57,7 @@ PavletMobile::~PavletMobile()
     // The skins go before their engine and the objects that they show. Delegates only delete themselves later.
     delete frame()->skin();
     m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deletePendingObjects();
 }
 
 QSizeF PavletMobile::scale()

@@ -21,6 +21,8 @@ class PavletMobile : public QObject
     Q_PROPERTY(QSizeF size READ size NOTIFY scaled)
     /// Screen pixels to the design pixel, across and down.
     Q_PROPERTY(QSizeF scale READ scale NOTIFY scaled)
+    /// The splash shows until start-up has run, which may have to wait for the keychain.
+    Q_PROPERTY(bool hasStarted MEMBER m_hasStarted NOTIFY started)
 
 public:
     PavletMobile();
@@ -33,6 +35,7 @@ public:
 
 signals:
     void scaled();
+    void started();
 
 private:
     void openWindow();
@@ -45,4 +48,5 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     QSizeF m_size;
     QSize m_stageSize;
+    bool m_hasStarted = false;
 };

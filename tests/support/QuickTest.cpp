@@ -2,6 +2,7 @@
 
 #include "base/consts/StyleConst.h"
 #include "base/platform/FrameClock.h"
+#include "base/platform/PendingDeletes.h"
 
 #include <QAnimationDriver>
 #include <QDeadlineTimer>
@@ -157,7 +158,7 @@ void QuickTest::closeWindow()
 {
     m_root.reset();
     m_ownWindow.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deletePendingObjects();
     m_engine.reset();
 }
 

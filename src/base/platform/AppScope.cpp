@@ -2,19 +2,13 @@
 
 #include "base/platform/AppSettings.h"
 #include "base/platform/Clock.h"
+#include "base/platform/PendingDeletes.h"
 #include "base/platform/Platform.h"
 #include "base/util/Logger.h"
-
-#include <QCoreApplication>
 
 namespace {
 
 AppScope *currentScope = nullptr;
-
-void deletePendingObjects()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 } // namespace
 

@@ -60,7 +60,9 @@ constexpr Row ROWS[] = {
     {"reportCalendarText", Theme::text, CAPTION},
     {"reportCalendarValue", Theme::accent},
     {"detailsValue", Theme::accent},
+    {"detailsText", Theme::strongText},
     {"detailedLabelText", Theme::accent},
+    {"detailedLabelValue", Theme::strongText},
 
     // Charts and training details
     {"graphHeader", Theme::accent, BODY, QFont::DemiBold},

@@ -111,6 +111,8 @@ protected:
     qreal pageWidth() const;
     /// Puts the row on the selected page without a turn.
     void jumpToSelectedPage();
+    /// Selects the first page at once, and forgets any turn that has not ended.
+    void returnToStart();
 
     /// A turn has settled.
     virtual void loadSubView();
@@ -128,7 +130,6 @@ private:
     int listIndexOf(int index) const;
     BaseDataView *createdSubView(int index) const { return m_createdSubViews.value(listIndexOf(index)); }
     QQuickItem *viewport() const { return m_scroller ? m_scroller->flickable() : nullptr; }
-    void returnToStart();
     void turnBy(int pages);
     void setButtonsEnabled(bool enabled);
     void onScrolled();

@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Pavlet.Ui
+
+/// The grid's column titles. The sorted column's is in the accent.
+Row {
+    id: header
+
+    required property MobileGridComponent grid
+    required property var columns
+
+    height: 60
+
+    Repeater {
+        model: header.columns
+
+        T.AbstractButton {
+            id: button
+
+            required property int index
+            required property var modelData
+
+            objectName: "gridHeader" + index
+            checked: header.grid?.markedColumn === index
+            enabled: modelData.sortable && (header.grid?.hasRows ?? false)
+            height: header.height
+            leftPadding: index === 0 ? Theme.space8 : 1
+            rightPadding: 1
+            text: modelData.text
+            width: modelData.width
+
+            contentItem: Label {
+                color: button.down || button.checked ? Theme.accent : Theme.text
+                horizontalAlignment: button.index === 0 && !button.modelData.showsPictures ? Text.AlignLeft : Text.AlignHCenter
+                styleName: "strong caption"
+                text: button.text
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+            }
+
+            onClicked: header.grid.tapHeader(index)
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Pavlet.Ui
+
+/// The background of a field: a rule along its bottom edge, in the accent while the field is in use.
+Item {
+    id: background
+
+    property bool isActive: false
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        color: background.isActive ? Theme.accent : Theme.rule
+        height: 2
+        width: parent.width
+    }
+}

@@ -1,0 +1,160 @@
+#include "WidgetTest.h"
+#include "base/reflections/Ecma.h"
+#include "ui/navigation/UIController.h"
+#include "ui/widgets/grid/MobileGridComponent.h"
+
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QString fieldText(const Value &record, const QString &field)
+{
+    return record[field].toString();
+}
+
+class GridTest : public WidgetTest
+{
+protected:
+    GridTest()
+    {
+        grid.setColumns({{"Name", "name", 200}, {"Rank", "rank", 100}, {"Same", "same", 100}});
+        show("MobileGridComponentSkin", "grid", &grid, "width: 400; height: 460");
+    }
+
+    ~GridTest() override { closeWindow(); }
+
+    /// Ranks run against the order of the list.
+    void fill(int count)
+    {
+        ValueList records;
+        for (int i = 0; i < count; ++i)
+            records.append(Record{{"name", QString("n%1").arg(i)}, {"rank", count - i}, {"same", "x"}});
+        grid.setDataProvider(records);
+        flush();
+    }
+
+    QString firstName() { return text(find("cell0", find("gridRow0"))); }
+    static bool isBlocked() { return UIController::instance()->isInputBlocked(); }
+
+    MobileGridComponent grid;
+};
+
+} // namespace
+
+TEST(GridColumn, SortsStablyWithWhatIsMissingFirst)
+{
+    const struct
+    {
+        MobileGridComponentColumn column;
+        ValueList values;
+        QList<int> ascending;
+    } cases[] = {
+        {{.labelFunction = fieldText, .isNumeric = true}, {"10", "9/25", "", "abc", "2 days"}, {3, 2, 4, 1, 0}},
+        {{.labelFunction = fieldText}, {"b", "A", "c", "a"}, {1, 3, 0, 2}},
+        {{}, {10, Ecma::NaN, -9, nullptr, 9}, {1, 3, 2, 4, 0}},
+    };
+    for (auto [column, values, ascending] : cases) {
+        column.dataField = "v";
+        for (Value &value : values)
+            value = Record{{"v", value}};
+        EXPECT_EQ(column.sortedOrder(values, false), ascending);
+    }
+}
+
+TEST_F(GridTest, AHeaderTapSortsUnderTheSpinnerAndASecondReverses)
+{
+    fill(5);
+    grid.setSelectedItem(0);
+    tap("gridHeader1");
+    EXPECT_TRUE(isBlocked());
+    frames(12);
+    EXPECT_FALSE(isBlocked());
+    EXPECT_EQ(firstName(), "n4");
+    EXPECT_EQ(grid.selectedIndex(), 4) << "the selection follows its record";
+
+    fill(7);
+    EXPECT_EQ(firstName(), "n6") << "a new list keeps the sort";
+    EXPECT_EQ(grid.markedColumn(), 1);
+    tap("gridHeader1");
+    frames(12);
+    EXPECT_EQ(firstName(), "n0");
+
+    grid.clearDataProvider();
+    fill(3);
+    EXPECT_EQ(grid.markedColumn(), -1);
+}
+
+TEST_F(GridTest, ARefusedSortLetsTheSpinnerGo)
+{
+    fill(5);
+    grid.setRefusesUniformSort(true);
+    const QSignalSpy sorts(&grid, &MobileGridComponent::sortChanging);
+
+    tap("gridHeader2");
+    frames(5);
+    EXPECT_FALSE(isBlocked());
+
+    tap("gridHeader1");
+    grid.setColumns({});
+    frames(5);
+    EXPECT_FALSE(isBlocked());
+    EXPECT_EQ(sorts.count(), 0);
+}
+
+TEST_F(GridTest, OnlyTheUsersSelectionIsAnItemClick)
+{
+    fill(100);
+    const QSignalSpy clicks(&grid, &MobileGridComponent::itemClick);
+
+    tap("gridRow2");
+    tap("gridRow2");
+    press(Qt::Key_Down);
+    drag("gridRows", {0, -200});
+    advance(1s);
+    grid.setSelectedItem(50);
+    frames(5);
+
+    EXPECT_EQ(clicks, (QList<QVariantList>{{2}, {3}}));
+    EXPECT_EQ(grid.rowBounds(50, find("widget")), QRectF(0, 60 + 230 - 40, 400, 40));
+    EXPECT_FALSE(grid.rowBounds(2, find("widget")));
+}
+
+TEST_F(GridTest, OnlyTheRowsInViewExist)
+{
+    fill(10'000);
+    grid.setSelectedItem(9'999);
+    frames(5);
+
+    EXPECT_EQ(text(find("cell0", find("gridRow9999"))), "n9999");
+    EXPECT_LE(findAll("cell0").size(), 25);
+}
+
+TEST_F(GridTest, ALazyListTellsOfAPullAndOfEachArrivalAtItsEnd)
+{
+    QQuickItem *list =
+        load("LazyList { width: 300; height: 400; model: 12; delegate: Item { width: 300; height: 40 } }");
+    const QSignalSpy pulls(list, SIGNAL(scrolledToStartEvent()));
+    const QSignalSpy ends(list, SIGNAL(scrolledToEndEvent()));
+    const auto dragBy = [&](qreal distance) {
+        drag(list, {0, distance});
+        advance(1s);
+    };
+
+    dragBy(40);
+    EXPECT_EQ(pulls.count(), 0);
+    dragBy(150);
+    EXPECT_EQ(pulls.count(), 1);
+
+    dragBy(-150);
+    dragBy(-100);
+    EXPECT_EQ(ends.count(), 1);
+    dragBy(60);
+    dragBy(-150);
+    EXPECT_EQ(ends.count(), 2);
+
+    list->setProperty("model", 0);
+    dragBy(150);
+    EXPECT_EQ(pulls.count(), 2);
+}
