@@ -1,6 +1,11 @@
 #include "app/Features.h"
 
+#include "features/account/RegisterAccount.h"
+#include "features/questionnaire/RegisterQuestionnaire.h"
+
 void registerFeatures()
 {
     // One line for each feature, whose library is also named in this folder's CMakeLists.txt.
+    registerAccount();
+    registerQuestionnaire();
 }

@@ -70,7 +70,8 @@ void MainController::onExit()
         StorageManager::instance()->saveUserSettings(model->credentials().userName, *user->userSettings);
 }
 
-void MainController::loadStrings(const QString &code, const QObject *context, std::function<void()> handler)
+void MainController::loadStrings(const QString &code, const QObject *context, std::function<void()> handler,
+                                 std::function<void()> failureHandler)
 {
     Q_ASSERT(context || !handler);
     const auto setStrings = [code, caller = QPointer(context),
@@ -81,7 +82,12 @@ void MainController::loadStrings(const QString &code, const QObject *context, st
         if (handler && caller)
             handler();
     };
-    Commands::runEvent(CommandEvent::GET_STRINGS, code, {.context = m_strings.renew(), .success = setStrings});
+    const auto giveUp = [caller = QPointer(context), failureHandler = std::move(failureHandler)] {
+        if (failureHandler && caller)
+            failureHandler();
+    };
+    Commands::runEvent(CommandEvent::GET_STRINGS, code,
+                       {.context = m_strings.renew(), .success = setStrings, .fault = giveUp, .dropped = giveUp});
 }
 
 void MainController::setLastProductType(const EnumVO &product)

@@ -20,8 +20,8 @@ public:
     void clearData() override;
     void logout() override;
 
-    void loadStrings(const QString &code, const QObject *context = nullptr,
-                     std::function<void()> handler = {}) override;
+    void loadStrings(const QString &code, const QObject *context = nullptr, std::function<void()> handler = {},
+                     std::function<void()> failureHandler = {}) override;
     void setLastProductType(const EnumVO &product) override;
 
     void loadAdminPanel() override;

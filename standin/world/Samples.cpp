@@ -93,6 +93,11 @@ void addNamedTrainees(World &world, Account &coach)
     add("trainonly", "Billie Strand", 3115, Started, 8, "a trainee who may only train").systems = {
         Account::TrainingModule};
     add("nzvo", "Alex Moreau", 3525, Started, 12, "a trainee of the NZVO edition");
+
+    const auto withQuestionnaireDue = [](const Account &account) { account.training->questionnaireDue = true; };
+    withQuestionnaireDue(add("sliders", "Eli Norberg", 3025, NotStarted, 0, "a questionnaire with sliders is due"));
+    withQuestionnaireDue(add("halfway", "Mika Roos", 2935, Started, 15, "a mid-training questionnaire is due"));
+    withQuestionnaireDue(add("finished", "Toni Berg", 3050, Completed, 25, "the last questionnaire is due"));
 }
 
 void addNamedCoaches(World &world, Clinic &clinic)

@@ -1,4 +1,4 @@
-#include "RequestTest.h"
+#include "support/RequestTest.h"
 
 #include "base/storage/FileUtil.h"
 #include "base/storage/StorageManager.h"

@@ -1,4 +1,4 @@
-#include "RequestTest.h"
+#include "support/RequestTest.h"
 
 #include "base/util/CallScope.h"
 #include "session/net/HttpClient.h"

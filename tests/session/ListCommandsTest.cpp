@@ -1,4 +1,4 @@
-#include "RequestTest.h"
+#include "support/RequestTest.h"
 
 using namespace CommandEvent;
 using testing::ElementsAre;

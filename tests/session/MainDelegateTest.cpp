@@ -1,4 +1,4 @@
-#include "RequestTest.h"
+#include "support/RequestTest.h"
 
 #include "session/business/remoting/MainDelegate.h"
 #include "session/util/EnvironmentUtils.h"

@@ -1,4 +1,4 @@
-#include "RequestTest.h"
+#include "support/RequestTest.h"
 
 #include "session/controller/NetworkController.h"
 #include "session/net/NetworkHelper.h"

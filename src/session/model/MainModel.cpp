@@ -82,12 +82,18 @@ void MainModel::setLastProductType(const EnumVO &product)
 
 QString MainModel::getLocalizedString(const QString &key) const
 {
-    if (!m_stringResources)
-        return localStringsStorage().value(key, key);
-    if (QString text = m_stringResources->value(AppConsts::STRING_RESOURCE_PREFIX + key); !text.isEmpty())
-        return text;
-    emit stringMissing(key);
+    if (const auto text = findLocalizedString(key))
+        return *text;
+    if (m_stringResources)
+        emit stringMissing(key);
     return key;
+}
+
+std::optional<QString> MainModel::findLocalizedString(const QString &key) const
+{
+    const QString text = m_stringResources ? m_stringResources->value(AppConsts::STRING_RESOURCE_PREFIX + key)
+                                           : localStringsStorage().value(key);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 void MainModel::setStringResources(const QHash<QString, QString> &table)

@@ -51,6 +51,8 @@ public:
     /// The text of `key` in the current language, else the key itself. Until a table is set, a few built-in English
     /// texts answer.
     QString getLocalizedString(const QString &key) const;
+    /// The same for a key that need not have a text.
+    std::optional<QString> findLocalizedString(const QString &key) const;
     /// Takes the table as the server names its texts, with their prefix.
     void setStringResources(const QHash<QString, QString> &table);
 

@@ -33,9 +33,9 @@ public:
     /// Ends the session, closes whatever is open and shows the login screen. Sends nothing to the servers.
     virtual void logout() = 0;
 
-    /// Replaces the string table. Only the answer to the latest request counts, and only then is its handler called.
-    virtual void loadStrings(const QString &code, const QObject *context = nullptr,
-                             std::function<void()> handler = {}) = 0;
+    /// Replaces the string table. Only the answer to the latest request counts, and only its handlers are called.
+    virtual void loadStrings(const QString &code, const QObject *context = nullptr, std::function<void()> handler = {},
+                             std::function<void()> failureHandler = {}) = 0;
     virtual void setLastProductType(const EnumVO &product) = 0;
 
     /// Loads the products and the user's settings, then goes home.

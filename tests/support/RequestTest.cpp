@@ -1,4 +1,4 @@
-#include "RequestTest.h"
+#include "support/RequestTest.h"
 
 #include "session/business/RegisterCommands.h"
 #include "session/business/RunningCommands.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the user's own settings part of the app.
+void registerAccount();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the treatment questionnaire part of the app.
+void registerQuestionnaire();
