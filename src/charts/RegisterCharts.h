@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the graph commands and the dialogs of the enlarged charts.
+void registerCharts();

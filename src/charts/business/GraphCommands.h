@@ -1,0 +1,4 @@
+#pragma once
+
+/// Serves the event types of GraphEvents.h.
+void registerGraphCommands();

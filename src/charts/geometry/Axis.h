@@ -1,0 +1,29 @@
+#pragma once
+
+#include "charts/geometry/ChartFrame.h"
+
+#include <QFont>
+
+/// The grid and the evenly spread number labels that most charts share.
+namespace Axis {
+
+/// The x labels stand this far left of their places.
+inline constexpr qreal HORIZONTAL_GAP_X = 5;
+inline constexpr qreal LABEL_HEIGHT = 15;
+/// From the top of a row of labels to their middle.
+inline constexpr qreal ROW_MIDDLE = 3 + LABEL_HEIGHT / 2;
+
+QFont labelFont(bool strong = false);
+qreal labelWidth(const QString &text, bool strong = false);
+
+/// The whole numbers shown by `count` labels from `min` to `max`; none when both are 0.
+QList<double> labelValues(double min, double max, int count);
+/// The labels of a scene's ranges.
+QList<double> xValues(const ChartRanges &ranges, int count);
+QList<ChartLabel> xLabels(const ChartScene &scene, int count);
+QList<ChartLabel> yLabels(const ChartScene &scene, int count);
+
+/// A scene with its grid and both axes, and no data yet.
+ChartScene emptyScene(const ChartFrame &frame, const ChartRanges &ranges);
+
+} // namespace Axis

@@ -1,0 +1,8 @@
+#include "charts/vo/GameGraphVO.h"
+
+#include "session/model/MainModel.h"
+
+QString GameGraphVO::titleX() const
+{
+    return MainModel::instance()->getLocalizedString("trainingSessionAxis");
+}
