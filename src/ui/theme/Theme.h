@@ -30,6 +30,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor error READ error CONSTANT)
     Q_PROPERTY(QColor secondSeries READ secondSeries CONSTANT)
     Q_PROPERTY(QColor veil READ veil CONSTANT)
+    Q_PROPERTY(QColor disabledFace READ disabledFace CONSTANT)
 
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
@@ -73,6 +74,7 @@ public:
     static QColor error() { return QColor::fromRgb(0xBB4343); }
     static QColor secondSeries() { return QColor::fromRgb(0xA9B0B3); }
     static QColor veil() { return alpha(Qt::black, 0.8); }
+    static QColor disabledFace() { return QColor::fromRgb(0xE0E0E0); }
 
     static QString fontFamily() { return Fonts::textFamily(); }
     static QString iconFamily() { return Fonts::iconFamily(); }

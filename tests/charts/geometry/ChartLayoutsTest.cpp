@@ -1,0 +1,157 @@
+#include "charts/geometry/ChartLayouts.h"
+
+#include "charts/ChartSamples.h"
+#include "support/ScopedTest.h"
+#include "ui/theme/Theme.h"
+
+#include <numeric>
+
+namespace {
+
+class ChartLayoutsTest : public ScopedTest
+{
+protected:
+    /// One column for each of those days, all equally high.
+    static ChartPoints days(const QList<int> &numbers)
+    {
+        ChartPoints points;
+        for (const int day : numbers)
+            points.append({double(day), 10});
+        return points;
+    }
+
+    static ChartPoints daysUpTo(int last)
+    {
+        QList<int> numbers(last + 1);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        return days(numbers);
+    }
+
+    ChartFrame frame{.canvas = {50, 40, 540, 200}};
+};
+
+TEST_F(ChartLayoutsTest, TheValueAxisEndsOnAWholeStepAndALineGetsHeadroom)
+{
+    const struct
+    {
+        double largest, ofColumns, ofLine;
+    } cases[] = {{0, 4, 4}, {0.5, 4, 4}, {9, 12, 12}, {12, 12, 16}, {13, 16, 20}, {16, 16, 20}, {17, 20, 24}};
+    for (const auto &[largest, ofColumns, ofLine] : cases) {
+        EXPECT_EQ(ChartLayouts::columns({{1, largest}}, frame).ranges.maxValueY, ofColumns) << largest;
+        EXPECT_EQ(ChartLayouts::line({{1, largest}}, frame).ranges.maxValueY, ofLine) << largest;
+    }
+    EXPECT_EQ(textOf(ChartLayouts::line({{1, 12}}, frame).yLabels), "0 4 8 12 16");
+    EXPECT_EQ(ChartLayouts::columns({{1, 0.6, 12.3}}, frame).ranges.maxValueY, 16);
+}
+
+TEST_F(ChartLayoutsTest, TheDayAxisStartsAtZeroUnlessAskedOtherwise)
+{
+    const ChartPoints points{{3.7, 1}, {26.5, 1}};
+    EXPECT_EQ(textOf(ChartLayouts::line(points, frame).xLabels), "0 7 14 20 27");
+    EXPECT_EQ(ChartLayouts::line({{3, 1}}, frame).ranges.maxValueX, 4);
+
+    frame.validateMinimum = true;
+    EXPECT_EQ(textOf(ChartLayouts::line(points, frame).xLabels), "3 9 15 21 27");
+    EXPECT_EQ(textOf(ChartLayouts::line({{4, 1}}, frame).xLabels), "4 4");
+}
+
+TEST_F(ChartLayoutsTest, EmptyChartsKeepTheirGrid)
+{
+    const struct
+    {
+        ChartScene scene;
+        const char *x, *y;
+    } cases[] = {{ChartLayouts::line({}, frame), "0 1 3 4 5", "0 1 2 3 4"},
+                 {ChartLayouts::columns({}, frame), "", ""},
+                 {ChartLayouts::levels({}, frame), "", "0 1 2 3 4"},
+                 {ChartLayouts::trials({}, frame), "", ""}};
+    for (const auto &[scene, x, y] : cases) {
+        EXPECT_EQ(textOf(scene.xLabels), x);
+        EXPECT_EQ(textOf(scene.yLabels), y);
+        EXPECT_EQ(scene.grid.size(), 5);
+        EXPECT_TRUE(scene.bars.isEmpty() && scene.lines.isEmpty() && scene.items.isEmpty());
+    }
+}
+
+TEST_F(ChartLayoutsTest, ALineHasItsBaselineItsPeakAndRoundHitAreas)
+{
+    const ChartScene scene = ChartLayouts::line({{1, 5}, {2, 8}, {3, Ecma::NaN}, {5, 9}, {10, 9}}, frame);
+
+    ASSERT_EQ(scene.dots.size(), 4);
+    EXPECT_DOUBLE_EQ(scene.bars.first().rect.top(), 200 - 200 * 8.0 / 12);
+    EXPECT_EQ(scene.peak, QPointF(270, 50));
+    EXPECT_EQ(scene.itemAt({281, 50})->index, 3);
+    EXPECT_FALSE(scene.itemAt({280, 60}));
+    EXPECT_FALSE(ChartLayouts::line({{1, 0}, {2, 0}}, frame).peak);
+}
+
+TEST_F(ChartLayoutsTest, ColumnLabelsStandUnderTheDaysThatTheyName)
+{
+    const struct
+    {
+        ChartPoints points;
+        const char *labels;
+    } cases[] = {{daysUpTo(26), "0 7 13 20 26"},
+                 {daysUpTo(6), "0 2 4 6"},
+                 {days({0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16}), "0 4 8 12 16"},
+                 {days({0, 8}), "0"}};
+    for (const auto &[points, labels] : cases) {
+        const ChartScene scene = ChartLayouts::columns(points, frame);
+        EXPECT_EQ(textOf(scene.xLabels), labels);
+        for (const ChartLabel &label : scene.xLabels) {
+            const auto day = std::ranges::find(points, label.text.toDouble(), &ChartPoint::x);
+            EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[day - points.begin()].anchor.x() - 5) << labels;
+        }
+    }
+    EXPECT_DOUBLE_EQ(ChartLayouts::columns(daysUpTo(26), frame).bars.first().rect.width(), 540.0 / 54);
+}
+
+TEST_F(ChartLayoutsTest, ThePauseStandsOnTopAndAnEmptyDayTakesNoTap)
+{
+    frame.canvas.setHeight(280);
+    const ChartScene scene = ChartLayouts::columns({{0, 0}, {4, 20, 5}}, frame);
+
+    ASSERT_EQ(scene.bars.size(), 3);
+    EXPECT_EQ(scene.bars[1].rect, QRectF(486, 30, 54, 250));
+    EXPECT_EQ(scene.bars[1].ink.color(), Theme::secondSeries());
+    EXPECT_EQ(scene.bars[2].rect, QRectF(486, 80, 54, 200));
+    EXPECT_EQ(scene.itemAt({460, 35})->index, 1);
+    EXPECT_FALSE(scene.itemAt({27, 280}));
+}
+
+TEST_F(ChartLayoutsTest, LevelsSpanAtLeastFourDaysOrTheChosenWindow)
+{
+    const ChartPoints points{{.x = 20, .y = 5, .low = 4, .high = 7.3}, {.x = 22, .y = 6, .low = 6, .high = 6}};
+    frame.validateMinimum = true;
+    const ChartScene scene = ChartLayouts::levels(points, frame);
+    EXPECT_EQ(textOf(scene.xLabels), "20 21 22 23 24");
+    EXPECT_EQ(scene.ranges.maxValueY, 8);
+    EXPECT_EQ(scene.bars.first().rect, QRectF(-540.0 / 110, 17.5, 540.0 / 55, 82.5));
+    EXPECT_EQ(scene.itemAt({9, 20})->anchor, QPointF(0, 75));
+    EXPECT_FALSE(scene.itemAt({270, 50}));
+
+    frame.window = {17, 25};
+    EXPECT_EQ(textOf(ChartLayouts::levels(points, frame).xLabels), "17 19 21 23 25");
+    EXPECT_TRUE(ChartLayouts::levels(points.first(1), frame).lines.isEmpty());
+}
+
+TEST_F(ChartLayoutsTest, ATilesTrialsStandByTheirNumbersInTheColoursOfTheirResults)
+{
+    QList<SessionVO> trials = trialsOf(14, 3);
+    const double levels[] = {2, 3, 5};
+    const QRgb colors[] = {0x009588, 0xFFC108, 0xBB4343};
+    for (int i = 0; i < 3; ++i) {
+        trials[i].trialLevel = levels[i];
+        trials[i].errorLevel = i;
+    }
+    const ChartScene scene = ChartLayouts::trials(trials, frame);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(scene.bars[i].rect, QRectF(135 * (i + 1) - 10, 200 - 25 * levels[i], 20, 25 * levels[i]));
+        EXPECT_EQ(scene.bars[i].ink.color(), QColor::fromRgb(colors[i]));
+    }
+
+    frame.canvas.setWidth(132);
+    EXPECT_EQ(ChartLayouts::trials(trialsOf(14, 10), frame).bars.last().rect, QRectF(129, 50, 6, 150));
+}
+
+} // namespace
