@@ -1,8 +1,8 @@
 #include "app/Features.h"
 
+#include "charts/RegisterCharts.h"
 #include "features/account/RegisterAccount.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
-#include "charts/RegisterCharts.h"
 
 void registerFeatures()
 {

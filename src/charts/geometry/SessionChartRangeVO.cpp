@@ -101,11 +101,13 @@ QList<SessionChartLabelStateVO> SessionChartRangeVO::dateLabels() const
     const int days = Ecma::toInt32((timeEnd - double(midnight.toMSecsSinceEpoch())) / DateUtil::DAY_MS) + 1;
     const int most = std::min(MAX_DATE_LABELS_COUNT, Ecma::toInt32(sizeLength() / DATE_LABEL_ROOM) + 1);
     const qint64 dateStep = most > 1 ? std::max(1, days / (most - 1)) : 1;
+    // A step that leaves the range would hide that the day changes at all.
+    const qint64 firstDay = dateStep < days ? dateStep : 1;
 
     QList<SessionChartLabelStateVO> labels{{m_sizeRange.start, timeStart()}};
     for (int i = 1; i < std::min(days, most); ++i) {
         // Calendar days, since the one on which the clocks change is not 24 hours long.
-        const auto time = double(midnight.addDays(i * dateStep).toMSecsSinceEpoch());
+        const auto time = double(midnight.addDays(firstDay + (i - 1) * dateStep).toMSecsSinceEpoch());
         const double position = getDatePositionByTime(time);
         if (time < timeEnd && position - labels.constLast().position > LEAST_DATE_LABEL_DISTANCE)
             labels.append({position, time});

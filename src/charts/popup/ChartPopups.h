@@ -69,8 +69,9 @@ Popup *enlargeChart(PopupType<Popup> type, const QString &message, Chart *chart)
 {
     chart->setSelected(true);
     Popup *popup = PopupFactory::instance()->showPopup(
-        type,
-        {.message = message, .extData = chart, .context = chart, .cancelHandler = [chart] { chart->setSelected(false); }});
+        type, {.message = message, .extData = chart, .context = chart, .cancelHandler = [chart] {
+                   chart->setSelected(false);
+               }});
     popup->setMarginLeft(AppConsts::NAVIGATION_PANEL_WIDTH);
     return popup;
 }

@@ -12,9 +12,12 @@ void GameGraphTiles::setDataProvider(const QList<GameGraphVO> &exercises)
         connect(tile, &GameGraphGroup::busyChanged, this, &GameGraphTiles::setBusy);
         m_tiles.append(tile);
     }
-    // The skin lets go of the previous tiles here.
     emit tilesChanged();
-    qDeleteAll(previous);
+    // Later, so that their skins go first.
+    for (QObject *tile : previous) {
+        tile->disconnect(this);
+        tile->deleteLater();
+    }
     setBusy(false);
 }
 

@@ -3,6 +3,7 @@
 #include "charts/vo/GameGraphVO.h"
 
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The tiles of the exercise-graphs page, four to a row. While one is opening or open, none takes a tap.
@@ -12,7 +13,7 @@ class GameGraphTiles : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a page")
 
-    Q_PROPERTY(QList<QObject *> tiles READ tiles NOTIFY tilesChanged)
+    Q_PROPERTY(QVariant tiles READ tileModel NOTIFY tilesChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(int columns READ columns CONSTANT)
 
@@ -22,7 +23,7 @@ public:
     void setDataProvider(const QList<GameGraphVO> &exercises);
 
     /// `GameGraphGroup`s.
-    QList<QObject *> tiles() const { return m_tiles; }
+    QVariant tileModel() const { return QVariant::fromValue(m_tiles); }
     bool isBusy() const { return m_busy; }
 
     static int columns() { return 4; }

@@ -14,8 +14,8 @@ void GameGraphsListComponent::setDataProvider(const QList<SessionsVO> &exercises
         auto *tile = new GameGraphsListRenderer(exercises.value(i, SessionsVO::createFakeItem()), this);
         m_tiles.append(tile);
     }
-    // The skin lets go of the previous tiles here.
     emit tilesChanged();
+    // Later, so that their skins go first.
     for (GameGraphsListRenderer *tile : previous)
         tile->deleteLater();
 }

@@ -9,7 +9,7 @@ class GameGraphsListComponent : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a page")
 
-    Q_PROPERTY(QList<QObject *> tiles READ tileObjects NOTIFY tilesChanged)
+    Q_PROPERTY(QVariant tiles READ tileModel NOTIFY tilesChanged)
     Q_PROPERTY(int columns READ columns CONSTANT)
 
 public:
@@ -40,7 +40,7 @@ signals:
     void arrowsRequested();
 
 private:
-    QList<QObject *> tileObjects() const { return {m_tiles.begin(), m_tiles.end()}; }
+    QVariant tileModel() const { return QVariant::fromValue(QObjectList(m_tiles.begin(), m_tiles.end())); }
     void toggle(int gameId);
 
     QList<SessionsVO> m_dataProvider;

@@ -37,8 +37,8 @@ void paintIcon(QPainter &painter, const ChartIconRenderer &icon)
 {
     constexpr qreal border = ChartIconRenderer::BORDER_WIDTH;
     constexpr qreal radius = ChartIconRenderer::ICON_SIZE / 2;
-    Pictures::paint(painter, GamesIcons::PROVIDER_BIG(icon.gameId), icon.frame.adjusted(border, border, -border, -border),
-                    {.radius = radius, .crop = true});
+    Pictures::paint(painter, GamesIcons::PROVIDER_BIG(icon.gameId),
+                    icon.frame.adjusted(border, border, -border, -border), {.radius = radius, .crop = true});
     painter.setPen({icon.ring.color(), border});
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(icon.frame.center(), radius + 1, radius + 1);

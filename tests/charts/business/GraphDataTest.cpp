@@ -117,8 +117,9 @@ TEST_F(GraphDataTest, ADaysBlocksAreMergedThenColouredAndNumbered)
 
 TEST_F(GraphDataTest, AFailedDoseIsYellowUnlessItCostALevel)
 {
-    DosesVO exercise = GraphAnswers::readDoses(*Json::parse(
-        R"([{"orderInDose": 4, "trialLevel": 3, "resultCodeId": 2}, {"orderInDose": 1, "trialLevel": 4, "resultCodeId": 1},
+    DosesVO exercise = GraphAnswers::readDoses(
+        *Json::parse(
+            R"([{"orderInDose": 4, "trialLevel": 3, "resultCodeId": 2}, {"orderInDose": 1, "trialLevel": 4, "resultCodeId": 1},
             {"orderInDose": 2, "trialLevel": 4, "resultCodeId": 2}, {"orderInDose": 3, "trialLevel": 4, "resultCodeId": 2}])"),
         {.gameId = 14});
     const auto yellow = [](DosesVO doses) {

@@ -121,9 +121,9 @@ TEST_F(ChartsTest, TheWindowPagesByItsOwnLength)
         DayRange days, start;
         QString steps;
         DayRange end;
-    } cases[] = {{{1, 26}, {1, 26}, "<>", {1, 26}}, {{1, 26}, {5, 10}, "<", {1, 6}},
+    } cases[] = {{{1, 26}, {1, 26}, "<>", {1, 26}},  {{1, 26}, {5, 10}, "<", {1, 6}},
                  {{1, 26}, {5, 10}, ">>", {17, 22}}, {{1, 26}, {5, 10}, ">>>>", {21, 26}},
-                 {{1, 26}, {2, 2}, "<<>", {2, 2}},  {{3, 20}, {3, 20}, "<", {1, 18}},
+                 {{1, 26}, {2, 2}, "<<>", {2, 2}},   {{3, 20}, {3, 20}, "<", {1, 18}},
                  {{3, 20}, {3, 20}, "<>", {3, 20}}};
     for (const auto &[days, start, steps, end] : cases) {
         const auto popup = popupOf(levelRows(days.first, days.last));

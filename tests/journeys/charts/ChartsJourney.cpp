@@ -34,7 +34,8 @@ protected:
     {
         std::optional<Result> result;
         const QObject context;
-        Commands::runEvent(type, data, {.context = &context, .success = [&](const Result &answer) { result = answer; }});
+        Commands::runEvent(type, data,
+                           {.context = &context, .success = [&](const Result &answer) { result = answer; }});
         settle();
         return result;
     }
@@ -242,7 +243,8 @@ TEST_F(ChartsJourney, SelectsAnExerciseOfADayAndShowsItsTrials)
     EXPECT_FALSE(isShown("chartCallout"));
     const qreal scrolled = detail.scrollPosition();
     ASSERT_GT(scrolled, 200);
-    const auto inView = std::ranges::find_if(detail.scene().items, [&](const auto &item) { return item.x > scrolled + 500; });
+    const auto inView =
+        std::ranges::find_if(detail.scene().items, [&](const auto &item) { return item.x > scrolled + 500; });
     tapItem("doseDetailedChart", inView->index);
     EXPECT_EQ(detail.callout().value().anchor.x(), 50 + inView->anchor.x() - scrolled);
     screenshot("charts-trial-detail-scrolled");
