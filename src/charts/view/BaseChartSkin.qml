@@ -31,7 +31,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -Theme.space4
+        anchors.margins: -Theme.space4 - border.width
         border.color: Theme.accent
         border.width: 2
         color: "transparent"

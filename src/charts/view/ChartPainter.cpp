@@ -8,9 +8,8 @@
 
 namespace {
 
-/// The labels of a scrolling scene show this far beyond the left and the right end of the canvas.
+/// The labels of a scrolling scene show this far left of the canvas.
 constexpr qreal LEFT_OVERHANG = 20;
-constexpr qreal RIGHT_OVERHANG = 10;
 
 /// The nearest rectangle of whole device pixels, so that bars have sharp edges and equal ones stay equally wide.
 QRectF onPixels(const QRectF &rect, const QTransform &toDevice)
@@ -63,7 +62,7 @@ void paintLabels(QPainter &painter, const QList<ChartLabel> &labels, const QRect
 /// Keeps a scrolling scene off the y axis. `whole` is the chart, measured from the canvas.
 QPainterPath viewport(const QSizeF &canvas, const QRectF &whole)
 {
-    const qreal right = canvas.width() + RIGHT_OVERHANG;
+    const qreal right = canvas.width();
     QPainterPath path;
     path.addRect({QPointF(0, whole.top()), QPointF(right, canvas.height() + 1)});
     path.addRect({QPointF(-LEFT_OVERHANG, canvas.height() + 1), QPointF(right, whole.bottom())});
