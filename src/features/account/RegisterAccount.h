@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes the user's own settings part of the app.
+/// Makes the user's own settings, e-mailing, the support form and the wizard for a new ID part of the app.
 void registerAccount();

@@ -88,5 +88,7 @@ inline constexpr EventType<TrainingApplicationVO, NoData> LAUNCH_TRAINING_APPLIC
 inline constexpr EventType<Record, NoData> SEND_USER_DETAILS_PDF{"get_user_details_pdf"};
 inline constexpr EventType<TrainingPlanPdfRequest, NoData> GET_TRAINING_PLAN_PDF{"GET_TRAINING_PLAN_PDF"};
 inline constexpr EventType<QString, NoData> GET_PROGRESS_REPORT_PDF{"GET_PROGRESS_REPORT_PDF"};
+/// Takes a resource id; see `AppEvents::resourceEmailed`.
+inline constexpr EventType<int, NoData> EMAIL_RESOURCE{"EMAIL_RESOURCE"};
 
 } // namespace CommandEvent

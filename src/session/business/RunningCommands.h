@@ -20,12 +20,14 @@ public:
 
     void holdSpinner();
     void releaseSpinner();
+    /// Takes the spinner down now, whoever has shown it.
+    void dismissSpinner() { emit spinnerReleased(); }
     bool isSpinnerHeld() const { return m_spinnerHolders > 0; }
 
 signals:
     /// A command that blocks the interface has started.
     void spinnerRequested();
-    /// The last such command has ended.
+    /// The last such command has ended, or the spinner has been dismissed.
     void spinnerReleased();
     /// The text for the failure popup: one line for each failed command.
     void failuresReported(const QString &message);

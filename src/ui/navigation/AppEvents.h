@@ -18,6 +18,8 @@ signals:
     void userSettingsLoaded(const SettingsVO &settings);
     /// A logout: forget all of the user, stop timers, and close what is open. The user is removed right after.
     void sessionCleared();
+    /// The user has confirmed the recipients of a resource, which now counts as done whatever becomes of the mail.
+    void resourceEmailed(int resourceId);
 
 private:
     friend class AppScope;

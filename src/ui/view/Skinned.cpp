@@ -38,6 +38,12 @@ QQuickItem *Skinned::findItem(const QString &objectName) const
     return m_skin ? findDescendant(m_skin, objectName) : nullptr;
 }
 
+void Skinned::focusItem(const QString &objectName) const
+{
+    if (QQuickItem *item = findItem(objectName))
+        item->forceActiveFocus();
+}
+
 bool Skinned::event(QEvent *event)
 {
     // The skin goes first, so that none of its bindings sees a half-destroyed object.

@@ -28,6 +28,8 @@ public:
     QQuickItem *skin() const { return m_skin; }
     /// The item of the skin with that `objectName`, or null.
     QQuickItem *findItem(const QString &objectName) const;
+    /// Gives the keyboard to that item, if there is one.
+    void focusItem(const QString &objectName) const;
 
 signals:
     void skinChanged();

@@ -1,0 +1,95 @@
+#include "features/account/view/email/SendPdfPopup.h"
+
+#include "base/util/Logger.h"
+#include "base/util/StringUtil.h"
+#include "ui/navigation/UIUtil.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A soft keyboard would write its half-composed word back into an input that was emptied under it, so the keyboard
+/// goes to a hidden input for this long.
+constexpr auto CLEARING_DELAY = 100ms;
+
+/// The character at the last place where `text` differs from the one before it; null for none.
+QChar typedCharacter(const QString &before, const QString &text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (i >= before.size() || text[i] != before[i])
+            return text[i];
+    }
+    return {};
+}
+
+} // namespace
+
+SendPdfPopup::SendPdfPopup()
+{
+    m_clearing.setSingleShot(true);
+    connect(&m_clearing, &Timer::timeout, this, &SendPdfPopup::returnToInput);
+    connect(this, &BasePopup::closed, &m_clearing, &Timer::stop);
+    connect(this, &SendPdfPopup::emailsChanged, this, &SendPdfPopup::changed);
+}
+
+void SendPdfPopup::setExtData(const QString &address)
+{
+    if (StringUtil::isValidEmail(address))
+        m_emails = {address.trimmed()};
+}
+
+bool SendPdfPopup::canSend() const
+{
+    return !m_emails.isEmpty() || StringUtil::isValidEmail(m_storedValueOfText);
+}
+
+void SendPdfPopup::edit(const QString &text)
+{
+    const QChar typed = typedCharacter(m_storedValueOfText, text);
+    m_storedValueOfText = text;
+    if (!m_clearing.isActive())
+        m_inputText = text;
+    emit changed();
+    if (typed == ' ')
+        addTypedAddress();
+}
+
+void SendPdfPopup::enter()
+{
+    UIUtil::clearFocus();
+    addTypedAddress();
+}
+
+void SendPdfPopup::removeEmailItem(int index)
+{
+    if (index < 0 || index >= m_emails.size())
+        return;
+    Logger::logDebug("Remove email addr: " + m_emails.takeAt(index));
+    emit emailsChanged();
+}
+
+void SendPdfPopup::send()
+{
+    addTypedAddress();
+    acceptWith(m_emails);
+}
+
+void SendPdfPopup::addTypedAddress()
+{
+    if (!StringUtil::isValidEmail(m_storedValueOfText))
+        return;
+    m_emails.append(std::exchange(m_storedValueOfText, {}).trimmed());
+    Logger::logDebug("Add email addr: " + m_emails.last());
+    emit emailsChanged();
+
+    focusItem("fakeInput");
+    m_clearing.start(CLEARING_DELAY);
+}
+
+/// Whatever a fast typist has put into the hidden input comes along.
+void SendPdfPopup::returnToInput()
+{
+    m_inputText = m_storedValueOfText;
+    emit changed();
+    focusItem("recipientInput");
+}

@@ -1,0 +1,5 @@
+import Pavlet.Ui
+
+MessagePopupSkin {
+    okButton.styleName: "newIDPopUpButton"
+}

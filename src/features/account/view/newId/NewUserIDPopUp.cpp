@@ -1,0 +1,23 @@
+#include "features/account/view/newId/NewUserIDPopUp.h"
+
+#include "features/account/view/newId/NewIDMessagePopup.h"
+#include "session/model/MainModel.h"
+#include "ui/navigation/IMainController.h"
+#include "ui/popup/PopupFactory.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void NewUserIDPopUp::copy() const
+{
+    const MainModel *model = MainModel::instance();
+    QGuiApplication::clipboard()->setText(model->getLocalizedString("newIdUsername") + ' ' + username() + ", "
+                                          + model->getLocalizedString("newIdPassword") + ' ' + password());
+    PopupFactory::instance()->showPopup(PopupTypes::NEW_ID_MESSAGE_POPUP,
+                                        {.message = model->getLocalizedString("copyCreditsMessage")});
+}
+
+void NewUserIDPopUp::sendPdf() const
+{
+    IMainController::instance()->generateAndSendPDF(username(), password(), m_training.productID);
+}
