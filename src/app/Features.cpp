@@ -2,6 +2,7 @@
 
 #include "charts/RegisterCharts.h"
 #include "features/account/RegisterAccount.h"
+#include "features/login/RegisterLogin.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
 
 void registerFeatures()
@@ -9,5 +10,6 @@ void registerFeatures()
     // One line for each feature, whose library is also named in this folder's CMakeLists.txt.
     registerAccount();
     registerQuestionnaire();
+    registerLogin();
     registerCharts();
 }

@@ -3,9 +3,6 @@
 #include "app/MainController.h"
 #include "app/PavletMobile.h"
 #include "base/platform/FrameClock.h"
-#include "session/business/CommandEvent.h"
-#include "session/business/Commands.h"
-#include "session/consts/ServerConsts.h"
 #include "session/net/HttpClient.h"
 #include "ui/navigation/NavigationController.h"
 #include "ui/theme/ColorStyleController.h"
@@ -118,27 +115,24 @@ void AppFixture::signIn(const QString &account)
 {
     if (!m_app)
         launch();
-    MainModel *model = MainModel::instance();
-    MainController *controller = MainController::instance();
+    submitLogin(account);
+    if (isShown("organizationButton"))
+        tap(findAll("organizationButton").first());
+    if (isShown("noButton") && text("messageLabel") == localized("RememberPasswordLogin"))
+        tap("noButton");
+    if (isShown("viewDataButton"))
+        tap("viewDataButton");
 
-    const auto user = BaseVO::createShared<BaseUserVO>(standIn.logIn(account));
-    model->setCredentials({account, StandIn::PASSWORD, false});
-    controller->setUserData(user);
-
-    const auto openPanel = [model, controller] {
-        controller->loadAdminPanel();
-        model->setShowLoginPanel(false);
-    };
-    const auto takeLanguages = [=](const QList<LanguageVO> &languages) {
-        model->setLangs(languages);
-        user->setLanguage(model->getLanguageByCode(user->langCode));
-        controller->loadStrings(user->langCode, controller, openPanel);
-    };
-    Commands::runEvent(CommandEvent::GET_LANGUAGES, ServerConsts::SYSTEM_ID,
-                       {.context = controller, .success = takeLanguages});
-
-    waitUntil([model] { return model->viewStack().contains(AppViews::HOME_VIEW); }, "the home screen is reached");
+    waitUntil([] { return MainModel::instance()->viewStack().contains(AppViews::HOME_VIEW); },
+              "the home screen is reached");
     settle();
+}
+
+void AppFixture::submitLogin(const QString &account, const QString &password)
+{
+    type("userNameField", account);
+    type("passwordField", password);
+    tap("loginButton");
 }
 
 void AppFixture::goToView(const QString &name)

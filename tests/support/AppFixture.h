@@ -22,8 +22,11 @@ protected:
     void launch();
     /// Quits, and starts again on the same data folder.
     void restart();
-    /// Launches if need be, and takes an account to the administration panel without the login screen.
+    /// Launches if need be, and takes an account through the login screen to the administration panel. It declines to
+    /// have the password remembered, and picks the first of several organisations.
     void signIn(const QString &account);
+    /// Only fills in the login form and sends it.
+    void submitLogin(const QString &account, const QString &password = StandIn::PASSWORD);
     /// Shows a screen without the taps that lead there.
     void goToView(const QString &name);
 

@@ -51,6 +51,7 @@ public:
     /// The text of `key` in the current language, else the key itself. Until a table is set, a few built-in English
     /// texts answer.
     QString getLocalizedString(const QString &key) const;
+    static QString localized(const QString &key) { return instance()->getLocalizedString(key); }
     /// The same for a key that need not have a text.
     std::optional<QString> findLocalizedString(const QString &key) const;
     /// Takes the table as the server names its texts, with their prefix.

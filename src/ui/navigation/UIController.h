@@ -33,6 +33,8 @@ public:
     /// `report` tells the user that requests have failed: no spinner waits for them any longer.
     void abandonLoads(BasePopup *report);
     bool isReportingFailure() const { return m_failureReport && m_failureReport->isOpen(); }
+    /// Null unless it is open.
+    const BasePopup *failureReport() const { return isReportingFailure() ? m_failureReport : nullptr; }
 
     void showNotification(const QString &text);
     void showLoginNotification(std::unique_ptr<BaseNotificationTip> tip);

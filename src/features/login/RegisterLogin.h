@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the login screen, its dialogs and the first-login tour part of the app.
+void registerLogin();

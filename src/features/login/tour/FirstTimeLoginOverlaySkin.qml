@@ -1,0 +1,23 @@
+import QtQuick
+import Pavlet.Login
+import Pavlet.Ui
+
+HelpOverlaySkin {
+    id: skin
+
+    readonly property FirstTimeLoginOverlay tour: view as FirstTimeLoginOverlay
+
+    Button {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: skin.verticalGap / 2
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        objectName: "completeButton"
+        text: skin.tour.visible ? qsTrId(skin.tour.completeLabel).toUpperCase() : ""
+        visible: skin.tour.completeButtonVisible
+        width: implicitWidth + 40
+
+        onClicked: skin.tour.onCompleteButtonClick()
+    }
+}
+
