@@ -1,0 +1,313 @@
+#include "features/details/panel/TrainingDetailsPanel.h"
+
+#include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
+#include "base/util/Logger.h"
+#include "base/util/MeasureUtil.h"
+#include "features/details/model/TrainingModel.h"
+#include "features/details/pages/TrainingPages.h"
+#include "session/model/MainModel.h"
+#include "ui/help/HelpOverlay.h"
+#include "ui/navigation/UIUtil.h"
+#include "ui/theme/Theme.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using enum TrainingDetailsPanelState;
+
+constexpr int NAV = AppConsts::NAVIGATION_PANEL_WIDTH;
+constexpr int HANDLE = TrainingDetailsPanel::SWIPE_BUTTON_WIDTH;
+constexpr int BORDER_WIDTH = 2;
+constexpr double FADE_DISTANCE = 200;
+/// A finger trembles: a smaller move is still part of a tap.
+constexpr double TAP_SLOP = 4;
+
+double positionOf(TrainingDetailsPanelState state)
+{
+    switch (state) {
+    case HIDE:
+        return StyleConst::APP_WIDTH() - HANDLE;
+    case SIMPLE:
+        return StyleConst::APP_WIDTH() - HANDLE - AppConsts::TRAINING_DETAILS_PANEL_WIDTH;
+    case EXTENDED:
+        return NAV - HANDLE;
+    case COMPLETELY_HIDE:
+    case UNDEFINED:
+        break;
+    }
+    return StyleConst::APP_WIDTH();
+}
+
+double hideThreshold()
+{
+    return StyleConst::APP_WIDTH() - 200 - NAV;
+}
+
+double expandThreshold()
+{
+    return StyleConst::APP_WIDTH() / 2 - NAV;
+}
+
+TrainingDetailsPanelState stateAfterDragTo(double x)
+{
+    if (x > hideThreshold())
+        return HIDE;
+    if (x <= expandThreshold())
+        return EXTENDED;
+    Logger::logDebug("stopMoving");
+    return SIMPLE;
+}
+
+QString nameOf(TrainingDetailsPanelState state)
+{
+    constexpr const char *NAMES[] = {"HIDE", "COMPLETELY_HIDE", "SIMPLE", "EXTENDED", "UNDEFINED"};
+    return NAMES[static_cast<int>(state)];
+}
+
+double fadedBy(double distance)
+{
+    return std::clamp(1 - distance / FADE_DISTANCE, 0.0, 1.0);
+}
+
+} // namespace
+
+TrainingDetailsPanel::TrainingDetailsPanel()
+    : m_x(positionOf(COMPLETELY_HIDE))
+{
+    m_simpleView.setData(TrainingModel::instance()->extendedTrainingInfo());
+
+    m_animation.setDuration(Theme::duration());
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &x) {
+        if (isMoving())
+            setX(x.toDouble());
+    });
+    connect(&m_animation, &QVariantAnimation::finished, this, [this] { place(m_pendingState); });
+
+    connect(MainModel::instance(), &MainModel::goToHome, this, [this] {
+        if (isShown())
+            setState(COMPLETELY_HIDE);
+    });
+    connect(UIUtil::getHelpOverlay(), &HelpOverlay::visibleChanged, this,
+            [this](bool visible) { m_extendedView.setShowControls(!visible); });
+}
+
+TrainingDetailsPanel *TrainingDetailsPanel::instance()
+{
+    return qobject_cast<TrainingDetailsPanel *>(UIUtil::getTrainingPanel());
+}
+
+void TrainingDetailsPanel::init()
+{
+    m_extendedView.setDescriptors(TrainingPages::forCurrentUser());
+    m_extendedView.init();
+}
+
+void TrainingDetailsPanel::invalidateData()
+{
+    m_extendedView.invalidateView();
+    // A panel that stays wide open has no arrival at which to show its first page.
+    if (m_state == EXTENDED && !isMoving())
+        m_extendedView.show();
+}
+
+void TrainingDetailsPanel::dismiss()
+{
+    endRequest();
+    m_animationEndHandler = nullptr;
+    setState(COMPLETELY_HIDE, false);
+}
+
+void TrainingDetailsPanel::setState(State state, bool animate)
+{
+    if ((state == m_state && !isMoving()) || (state == UNDEFINED && animate))
+        return;
+    m_pendingState = state;
+    m_press.reset();
+    if (isMoving())
+        Logger::logError("Training Details Panel setState: " + nameOf(state) + " previous animation is plaing!!!!");
+    m_animation.stop();
+    if (!isShown())
+        endRequest();
+    if (!animate) {
+        place(state);
+        return;
+    }
+    rasterize();
+    emit stateChange();
+    m_animation.setStartValue(m_x);
+    m_animation.setEndValue(positionOf(state));
+    m_animation.start();
+}
+
+void TrainingDetailsPanel::place(State state)
+{
+    m_state = state;
+    if (state != UNDEFINED) {
+        setX(positionOf(state));
+        state == SIMPLE ? m_simpleView.show() : m_simpleView.hide();
+        state == EXTENDED ? m_extendedView.show() : m_extendedView.hide();
+        MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
+            m_simpleView.derasterize();
+            m_extendedView.derasterize();
+        });
+        if (state == SIMPLE)
+            emit simple();
+        else if (state == EXTENDED)
+            emit extended();
+        else
+            emit close();
+    }
+    if (const auto handler = std::exchange(m_animationEndHandler, nullptr))
+        handler();
+}
+
+void TrainingDetailsPanel::executeAfterAnimationComplete(std::function<void()> function)
+{
+    if (isMoving())
+        m_animationEndHandler = std::move(function);
+    else
+        function();
+}
+
+void TrainingDetailsPanel::requestState(State state)
+{
+    endRequest();
+    MeasureUtil::callAfterNFrames(2, m_request.context(), [this, state] { setState(state); });
+}
+
+void TrainingDetailsPanel::endRequest()
+{
+    m_request.reset();
+    emit requestEnded();
+}
+
+void TrainingDetailsPanel::rasterize()
+{
+    m_liveContent.reset();
+    if (m_pendingState == EXTENDED)
+        m_extendedView.rasterize();
+    else
+        m_simpleView.rasterize();
+}
+
+void TrainingDetailsPanel::press(double pointerX)
+{
+    if (UIUtil::getHelpOverlay()->isVisible())
+        return;
+    m_state = UNDEFINED;
+    m_press = Press{.startX = pointerX, .touchX = pointerX - m_x};
+    emit dragStart();
+}
+
+void TrainingDetailsPanel::moveTo(double pointerX)
+{
+    if (!m_press || (!m_press->swipe && std::abs(pointerX - m_press->startX) < TAP_SLOP))
+        return;
+    if (!std::exchange(m_press->swipe, true)) {
+        // A move that ran at the press gives way to the finger, or has placed the panel since.
+        m_animation.stop();
+        m_state = UNDEFINED;
+        m_simpleView.hideActivityIndicator();
+        rasterize();
+    }
+    setX(std::clamp(pointerX - m_press->touchX, positionOf(EXTENDED), positionOf(HIDE)));
+}
+
+void TrainingDetailsPanel::release()
+{
+    const bool isTap = m_press && !m_press->swipe;
+    cancel();
+    if (!isTap)
+        return;
+    if (m_pendingState == SIMPLE)
+        setState(EXTENDED);
+    else if (m_pendingState == HIDE || m_pendingState == EXTENDED)
+        setState(SIMPLE);
+}
+
+void TrainingDetailsPanel::cancel()
+{
+    const std::optional<Press> press = std::exchange(m_press, std::nullopt);
+    if (!press)
+        return;
+    if (press->swipe)
+        setState(stateAfterDragTo(m_x));
+    emit dragEnd();
+}
+
+void TrainingDetailsPanel::setRendererBounds(const std::optional<QRectF> &bounds)
+{
+    m_rendererBounds = bounds;
+    emit borderGapChanged();
+}
+
+QRectF TrainingDetailsPanel::borderGap() const
+{
+    const double edge = m_x - NAV + HANDLE - BORDER_WIDTH;
+    if (!m_rendererBounds || edge <= m_rendererBounds->left() || edge >= m_rendererBounds->right())
+        return {};
+    return {0, m_rendererBounds->top() + BORDER_WIDTH, BORDER_WIDTH, m_rendererBounds->height() - 2 * BORDER_WIDTH};
+}
+
+QList<HelpDataVO> TrainingDetailsPanel::getHelpItems()
+{
+    if (m_pendingState == EXTENDED)
+        return m_extendedView.getHelpItems();
+    const QQuickItem *handle = findItem("swipeButton");
+    if (m_pendingState != SIMPLE || !handle)
+        return {};
+    const MainModel *model = MainModel::instance();
+    const QPointF corner = UIUtil::localToGlobal(handle);
+    return {{.header = model->getLocalizedString("TrainingsSimpleHelpHeader1"),
+             .helpText = model->getLocalizedString("TrainingsSimpleHelpText1"),
+             .circleX = corner.x(),
+             .circleY = corner.y(),
+             .paddingLeft = -150,
+             .paddingTop = -70,
+             .labelWidth = 370}};
+}
+
+int TrainingDetailsPanel::simpleWidth()
+{
+    return AppConsts::TRAINING_DETAILS_PANEL_WIDTH;
+}
+
+int TrainingDetailsPanel::extendedWidth()
+{
+    return AppConsts::TRAINING_EXPANDED_DETAILS_PANEL_WIDTH();
+}
+
+bool TrainingDetailsPanel::isOnScreen() const
+{
+    return m_x < positionOf(COMPLETELY_HIDE);
+}
+
+bool TrainingDetailsPanel::showContentForExpandState() const
+{
+    return m_x < expandThreshold();
+}
+
+double TrainingDetailsPanel::simpleViewAlpha() const
+{
+    return fadedBy(expandThreshold() - m_x);
+}
+
+double TrainingDetailsPanel::extendedViewAlpha() const
+{
+    return fadedBy(m_x - positionOf(EXTENDED));
+}
+
+void TrainingDetailsPanel::setX(double x)
+{
+    if (std::exchange(m_x, x) == x)
+        return;
+    emit moved();
+    emit borderGapChanged();
+}

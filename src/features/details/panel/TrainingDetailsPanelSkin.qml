@@ -1,0 +1,98 @@
+import QtQuick
+import Pavlet.Ui
+import Pavlet.Details
+
+Item {
+    id: skin
+
+    required property TrainingDetailsPanel view
+
+    visible: view.isOnScreen
+
+    Rectangle {
+        id: sheet
+
+        objectName: "extendedContainer"
+        color: Theme.page
+        height: parent.height
+        width: skin.view.extendedWidth
+        x: skin.view.x + skin.view.handleWidth
+
+        InputBlocker {
+            anchors.fill: parent
+        }
+
+        PanelGrip {
+            objectName: "trainingSimpleView"
+            height: parent.height
+            opacity: skin.view.simpleViewAlpha
+            panel: skin.view
+            stage: skin
+            visible: opacity > 0 || pressed
+            width: skin.view.simpleWidth
+
+            ViewHost {
+                anchors.fill: parent
+                view: skin.view.trainingSimpleView
+            }
+        }
+
+        PaginationViewsContainerSkin {
+            objectName: "trainingExtendedView"
+            anchors.fill: parent
+            container: skin.view.trainingExtendedView
+            fullHeight: true
+            opacity: skin.view.extendedViewAlpha
+            visible: opacity > 0
+        }
+
+        Rectangle {
+            color: Theme.rule
+            height: skin.view.borderGap.y
+            width: 2
+        }
+
+        Rectangle {
+            color: Theme.rule
+            height: parent.height - y
+            width: 2
+            y: skin.view.borderGap.bottom
+        }
+    }
+
+    PanelGrip {
+        id: handle
+
+        objectName: "swipeButton"
+        anchors.right: sheet.left
+        anchors.verticalCenter: parent.verticalCenter
+        height: 72
+        panel: skin.view
+        stage: skin
+        width: skin.view.handleWidth
+
+        // A tab that grows out of the sheet, over its border.
+        Item {
+            clip: true
+            height: parent.height
+            width: parent.width - x + 2
+            x: Theme.space8
+
+            Rectangle {
+                border.color: Theme.rule
+                border.width: 2
+                color: handle.pressed ? Theme.tint : Theme.page
+                height: parent.height
+                radius: Theme.tileRadius
+                width: parent.width + radius
+            }
+
+            Icon {
+                anchors.centerIn: parent
+                color: Theme.accent
+                name: skin.view.isWide ? "chevron_right" : "chevron_left"
+                size: 28
+            }
+        }
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the coach's list of trainings to the app.
+void registerTrainings();

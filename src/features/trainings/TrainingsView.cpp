@@ -1,0 +1,194 @@
+#include "features/trainings/TrainingsView.h"
+
+#include "base/util/MeasureUtil.h"
+#include "features/details/controller/TrainingsController.h"
+#include "features/details/model/TrainingModel.h"
+#include "features/details/panel/TrainingDetailsPanel.h"
+#include "features/trainings/TrainingsTable.h"
+#include "session/model/MainModel.h"
+#include "ui/navigation/AppEvents.h"
+#include "ui/navigation/UIController.h"
+#include "ui/navigation/UIUtil.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int EVERY_BOX = TrainingsView::Ongoing | TrainingsView::Completed | TrainingsView::Canceled
+                          | TrainingsView::Extended | TrainingsView::ShowAll;
+
+void hidePanel()
+{
+    TrainingDetailsPanel::instance()->setState(TrainingDetailsPanelState::COMPLETELY_HIDE, false);
+}
+
+HelpDataVO helpPage(int number)
+{
+    const MainModel *model = MainModel::instance();
+    return {.header = model->getLocalizedString("TrainingsHelpHeader" + QString::number(number)),
+            .helpText = model->getLocalizedString("TrainingsHelpText" + QString::number(number))};
+}
+
+} // namespace
+
+TrainingsView::TrainingsView()
+{
+    connect(TrainingModel::instance(), &TrainingModel::trainingsDataProviderChanged, this, [this] {
+        m_trainingList.setDataProvider(TrainingsTable::rowsOf(TrainingModel::instance()->trainingsDataProvider()));
+    });
+    connect(AppEvents::instance(), &AppEvents::sessionCleared, this, &TrainingsView::stopWork);
+}
+
+void TrainingsView::loadData()
+{
+    m_trainingList.setColumns(TrainingsTable::getHeaders());
+    setSearch(false, {});
+    m_panelLink.initDetailsPanel();
+    TrainingsController::instance()->clearTrainings();
+    if (TrainingDetailsPanel::instance()->isShown()) {
+        // The panel's trainee may be anybody's, in any status.
+        setBoxes(TrainingFilters(EVERY_BOX));
+        requestTrainings([this] { refreshTrainingsListAndScrollToSelectedItem(); });
+    } else {
+        setBoxes(TrainingModel::instance()->trainingFilters());
+        hidePanel();
+        showBusyIndicator(true);
+        reloadTrainings();
+    }
+}
+
+void TrainingsView::onViewDeactivate()
+{
+    CachedView::onViewDeactivate();
+    stopWork();
+    m_panelLink.removeDetailsPanel();
+    TrainingsController::instance()->saveTrainingFilters();
+    setSearch(false, {});
+    m_trainingList.setDefaultSortColumnIndex(0);
+    m_trainingList.setColumns({});
+    m_trainingList.clearDataProvider();
+}
+
+QList<HelpDataVO> TrainingsView::getHelpItems()
+{
+    const auto circled = [this](int number, QPointF corner, double paddingLeft) {
+        HelpDataVO page = helpPage(number);
+        page.circleX = corner.x();
+        page.circleY = corner.y();
+        page.paddingLeft = paddingLeft * contentScale();
+        page.paddingTop = -60 * contentScale();
+        return page;
+    };
+    const QPointF content = helpRect("trainingsContent").topLeft();
+    const QPointF search = helpRect("userSearcher").topLeft();
+    HelpDataVO introduction = helpPage(1);
+    introduction.labelX = content.x();
+    introduction.labelY = content.y() + 130;
+    introduction.labelWidth = 500;
+    return {introduction, circled(2, helpRect("completedCheckBox").topLeft(), -10),
+            circled(3, search - QPointF(145, 0), -20), circled(4, search, -20)};
+}
+
+void TrainingsView::toggleBox(Box box)
+{
+    TrainingFilters boxes = m_boxes;
+    boxes.set(box, !boxes.get(box));
+    if (box == ShowAll && boxes.get(ShowAll))
+        boxes.set(EVERY_BOX, true);
+    setBoxes(boxes);
+    TrainingModel::instance()->setTrainingFilters(boxes);
+    // The app may well be closed on this screen.
+    TrainingsController::instance()->saveTrainingFilters();
+
+    if (box != ShowAll) {
+        refreshTrainingsList();
+        return;
+    }
+    showBusyIndicator(true);
+    TrainingModel::instance()->setTrainingsDataProvider({});
+    reloadTrainings();
+}
+
+void TrainingsView::editSearch(const QString &text)
+{
+    const bool isEmptied = text.trimmed().isEmpty();
+    setSearch(m_searchMode && !isEmptied, text);
+    if (isEmptied)
+        reloadTrainings();
+}
+
+void TrainingsView::search()
+{
+    UIUtil::clearFocus();
+    if (m_searchText.trimmed().isEmpty())
+        return;
+    setSearch(true, m_searchText);
+    reloadTrainings(m_searchText.trimmed());
+}
+
+void TrainingsView::setBoxes(TrainingFilters boxes)
+{
+    m_boxes = boxes;
+    emit boxesChanged();
+}
+
+void TrainingsView::setSearch(bool searchMode, const QString &text)
+{
+    m_searchMode = searchMode;
+    m_searchText = text;
+    emit searchChanged();
+}
+
+void TrainingsView::requestTrainings(std::function<void()> onLoaded, const QString &search)
+{
+    const auto onError = [this] { showBusyIndicator(false); };
+    TrainingsController::instance()->loadTrainings(
+        m_boxes.get(ShowAll),
+        {.context = m_request.renew(), .success = std::move(onLoaded), .fault = onError, .dropped = onError}, search);
+}
+
+void TrainingsView::reloadTrainings(const QString &search)
+{
+    requestTrainings([this] { refreshTrainingsList(); }, search);
+}
+
+void TrainingsView::refreshTrainingsList()
+{
+    hidePanel();
+    showRows();
+}
+
+void TrainingsView::refreshTrainingsListAndScrollToSelectedItem()
+{
+    showRows([this] { m_panelLink.selectPanelTrainee(); });
+}
+
+void TrainingsView::showRows(std::function<void()> onShown)
+{
+    showBusyIndicator(true);
+    MeasureUtil::callAfterFourFrames(m_refresh.renew(), [this, onShown = std::move(onShown)] {
+        TrainingModel *model = TrainingModel::instance();
+        model->setTrainingsDataProvider(
+            m_searchMode ? model->trainingsList() : TrainingsTable::filterTrainings(model->trainingsList(), m_boxes));
+        if (onShown)
+            onShown();
+        MeasureUtil::callAfterFourFrames(m_refresh.context(), [this] { showBusyIndicator(false); });
+    });
+}
+
+void TrainingsView::showBusyIndicator(bool show)
+{
+    if (show && !TrainingDetailsPanel::instance()->isShown()) {
+        m_holdsSpinner = true;
+        UIController::instance()->showApplicationSpinner(MainModel::instance()->getLocalizedString("processing"));
+    } else if (!show && std::exchange(m_holdsSpinner, false)) {
+        UIController::instance()->hideApplicationSpinner();
+    }
+}
+
+void TrainingsView::stopWork()
+{
+    m_request.reset();
+    m_refresh.reset();
+    showBusyIndicator(false);
+}

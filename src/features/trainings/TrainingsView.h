@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/util/CallScope.h"
+#include "features/trainings/DetailsPanelLink.h"
+#include "session/vo/TrainingFilters.h"
+#include "ui/view/CachedView.h"
+#include "ui/widgets/grid/MobileGridComponent.h"
+
+/// The coach's trainings in a sortable grid. Four boxes narrow them by status on the device; the show-all box and
+/// the search field ask the server.
+class TrainingsView : public CachedView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(MobileGridComponent *trainingList READ trainingList CONSTANT)
+    Q_PROPERTY(DetailsPanelLink *panelLink READ panelLink CONSTANT)
+    /// The `Box` values of those that are ticked.
+    Q_PROPERTY(int tickedBoxes READ tickedBoxes NOTIFY boxesChanged)
+    Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
+
+public:
+    enum Box {
+        Ongoing = TrainingFilters::ONGOING_TRAININGS,
+        Completed = TrainingFilters::COMPLETED_TRAININGS,
+        Canceled = TrainingFilters::CANCELED_TRAININGS,
+        Extended = TrainingFilters::EXTENDED_TRAININGS,
+        ShowAll = TrainingFilters::ALL_TRAININGS,
+    };
+    Q_ENUM(Box)
+
+    TrainingsView();
+
+    void loadData() override;
+    void onViewDeactivate() override;
+    QList<HelpDataVO> getHelpItems() override;
+
+    MobileGridComponent *trainingList() { return &m_trainingList; }
+    DetailsPanelLink *panelLink() { return &m_panelLink; }
+    int tickedBoxes() const { return m_boxes.filter(); }
+    /// The rows are the answer to a search, which no box narrows.
+    bool searchMode() const { return m_searchMode; }
+    QString searchText() const { return m_searchText; }
+
+    Q_INVOKABLE void toggleBox(TrainingsView::Box box);
+    /// The user has changed the search field's text.
+    Q_INVOKABLE void editSearch(const QString &text);
+    Q_INVOKABLE void search();
+
+signals:
+    void boxesChanged();
+    void searchChanged();
+
+private:
+    void setBoxes(TrainingFilters boxes);
+    void setSearch(bool searchMode, const QString &text);
+    void requestTrainings(std::function<void()> onLoaded, const QString &search = "");
+    void reloadTrainings(const QString &search = "");
+    void refreshTrainingsList();
+    void refreshTrainingsListAndScrollToSelectedItem();
+    /// Shows the loaded trainings under the busy indicator.
+    void showRows(std::function<void()> onShown = {});
+    void showBusyIndicator(bool show);
+    void stopWork();
+
+    MobileGridComponent m_trainingList{this};
+    DetailsPanelLink m_panelLink{this, &m_trainingList};
+    CallScope m_request;
+    CallScope m_refresh;
+    TrainingFilters m_boxes;
+    QString m_searchText;
+    bool m_searchMode = false;
+    bool m_holdsSpinner = false;
+};

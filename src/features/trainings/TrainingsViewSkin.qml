@@ -1,0 +1,46 @@
+import QtQuick
+import Pavlet.Ui
+import Pavlet.Trainings
+
+Item {
+    id: skin
+
+    required property TrainingsView view
+
+    Item {
+        objectName: "trainingsContent"
+        height: parent.height
+        width: 830
+        x: Math.round((parent.width - width) / 2)
+
+        Label {
+            objectName: "header"
+            styleName: "heading"
+            text: qsTrId("trainingsHeading").toUpperCase()
+            width: parent.width
+            y: Theme.space24
+        }
+
+        TrainingsFilterBar {
+            id: filterBar
+
+            view: skin.view
+            width: parent.width
+            y: 72
+        }
+
+        MobileGridComponentSkin {
+            objectName: "trainingList"
+            anchors.bottom: parent.bottom
+            anchors.top: filterBar.bottom
+            grid: skin.view.trainingList
+            width: parent.width
+        }
+    }
+
+    DimLayer {
+        objectName: "trainingsOverlay"
+        anchors.fill: parent
+        link: skin.view.panelLink
+    }
+}
