@@ -22,13 +22,6 @@ void hidePanel()
     TrainingDetailsPanel::instance()->setState(TrainingDetailsPanelState::COMPLETELY_HIDE, false);
 }
 
-HelpDataVO helpPage(int number)
-{
-    const MainModel *model = MainModel::instance();
-    return {.header = model->getLocalizedString("TrainingsHelpHeader" + QString::number(number)),
-            .helpText = model->getLocalizedString("TrainingsHelpText" + QString::number(number))};
-}
-
 } // namespace
 
 TrainingsView::TrainingsView()
@@ -44,7 +37,6 @@ void TrainingsView::loadData()
     m_trainingList.setColumns(TrainingsTable::getHeaders());
     setSearch(false, {});
     m_panelLink.initDetailsPanel();
-    TrainingsController::instance()->clearTrainings();
     if (TrainingDetailsPanel::instance()->isShown()) {
         // The panel's trainee may be anybody's, in any status.
         setBoxes(TrainingFilters(EVERY_BOX));
@@ -72,7 +64,7 @@ void TrainingsView::onViewDeactivate()
 QList<HelpDataVO> TrainingsView::getHelpItems()
 {
     const auto circled = [this](int number, QPointF corner, double paddingLeft) {
-        HelpDataVO page = helpPage(number);
+        HelpDataVO page = HelpDataVO::numbered("Trainings", number);
         page.circleX = corner.x();
         page.circleY = corner.y();
         page.paddingLeft = paddingLeft * contentScale();
@@ -81,7 +73,7 @@ QList<HelpDataVO> TrainingsView::getHelpItems()
     };
     const QPointF content = helpRect("trainingsContent").topLeft();
     const QPointF search = helpRect("userSearcher").topLeft();
-    HelpDataVO introduction = helpPage(1);
+    HelpDataVO introduction = HelpDataVO::numbered("Trainings", 1);
     introduction.labelX = content.x();
     introduction.labelY = content.y() + 130;
     introduction.labelWidth = 500;

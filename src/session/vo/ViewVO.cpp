@@ -22,8 +22,15 @@ void ViewVO::setAllDataLoaded(bool loaded)
         emit change();
 }
 
+void ViewVO::setFailed()
+{
+    if (!std::exchange(m_failed, true))
+        emit failed();
+}
+
 void ViewVO::reset()
 {
+    m_failed = false;
     setAllDataLoaded(false);
     emit clear();
 }

@@ -16,12 +16,17 @@ public:
     /// Announces `change` each time it is given true.
     void setAllDataLoaded(bool loaded);
 
+    /// The load has ended without completing the record, which stays so until it is reset.
+    bool hasFailed() const { return m_failed; }
+    void setFailed();
+
     /// An override empties its own parts first.
     virtual void reset();
 
 signals:
     void change();
     void clear();
+    void failed();
     void allDataLoadedChanged();
 
 protected:
@@ -30,6 +35,7 @@ protected:
 
 private:
     bool m_allDataLoaded = false;
+    bool m_failed = false;
 };
 
 /// View data whose parts arrive one by one. It is complete when the last of them has arrived.

@@ -1,6 +1,7 @@
 #include "ui/help/HelpDataVO.h"
 
 #include "base/consts/StyleConst.h"
+#include "session/model/MainModel.h"
 
 #include <cmath>
 
@@ -47,6 +48,13 @@ double choose(double given, double circle, double derived)
 }
 
 } // namespace
+
+HelpDataVO HelpDataVO::numbered(const QString &screen, int number)
+{
+    const MainModel *model = MainModel::instance();
+    return {.header = model->getLocalizedString(screen + "HelpHeader" + QString::number(number)),
+            .helpText = model->getLocalizedString(screen + "HelpText" + QString::number(number))};
+}
 
 HelpDataVO HelpDataVO::around(const QRectF &area) const
 {

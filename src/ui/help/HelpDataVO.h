@@ -32,6 +32,8 @@ struct HelpDataVO
     QString additionalText{};
     double scrollPosition = 0; ///< Where the screen underneath scrolls to while this bubble shows.
 
+    /// With the texts of the keys `<screen>HelpHeader<number>` and `<screen>HelpText<number>`.
+    static HelpDataVO numbered(const QString &screen, int number);
     /// A copy whose hole is centred on `area`.
     HelpDataVO around(const QRectF &area) const;
 

@@ -70,7 +70,11 @@ constexpr Row ROWS[] = {
     {"chartSelectedItemPopupTitle", Theme::accent, CAPTION, QFont::DemiBold},
     {"rangeLabel", Theme::accent},
     {"sessionIconTextStyle", Theme::accent, CAPTION},
-    {"newDesignLabel", Theme::accent},
+    {"newDesignLabel", Theme::accent, BODY, QFont::DemiBold},
+    {"calendarNumbers", Theme::strongText, CAPTION},
+    {"calendarNumbersMultipleSessions", Theme::strongText, CAPTION, QFont::Bold},
+    {"calendarDisabledNumbers", Theme::rule, CAPTION},
+    {"calendarDatesTextField", Theme::deepAccent, Theme::axisSize()},
 
     // New training ID
     {"productName", Theme::accent, TITLE},

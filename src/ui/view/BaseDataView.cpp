@@ -27,6 +27,7 @@ void BaseDataView::setData(ViewVO *data)
     if (data) {
         connect(data, &ViewVO::change, context, [this] { onViewDataChange(); });
         connect(data, &ViewVO::clear, context, [this] { onViewDataClear(); });
+        connect(data, &ViewVO::failed, context, [this] { hideActivityIndicator(); });
     }
     // A page can be built after its load has already failed.
     m_loadAbandoned = UIController::instance()->isReportingFailure();
@@ -59,7 +60,7 @@ void BaseDataView::onViewDataChange()
         hideActivityIndicator();
         return;
     }
-    if (!m_dataInvalid || (m_loadAbandoned && !isComplete()))
+    if (!m_dataInvalid || ((m_loadAbandoned || (data() && data()->hasFailed())) && !isComplete()))
         return;
 
     showActivityIndicator();

@@ -1,7 +1,6 @@
 #include "features/details/pages/BaseExtendedView.h"
 
 #include "base/consts/StyleConst.h"
-#include "session/model/MainModel.h"
 #include "ui/widgets/pickers/DropDown.h"
 
 #include <QQuickItem>
@@ -80,16 +79,19 @@ void BaseExtendedView::scrollTo(double position)
         m_scroller->jumpTo({0, position});
 }
 
-HelpDataVO BaseExtendedView::helpBubble(const QString &page, int number)
+HelpDataVO BaseExtendedView::partBubble(const QString &page, int number, const QString &part, QPointF padding) const
 {
-    const MainModel *model = MainModel::instance();
-    return {.header = model->getLocalizedString(page + "HelpHeader" + QString::number(number)),
-            .helpText = model->getLocalizedString(page + "HelpText" + QString::number(number))};
+    HelpDataVO bubble = HelpDataVO::numbered(page, number);
+    bubble.circleX = helpRect(part).x();
+    bubble.circleY = helpRect(part).y();
+    bubble.paddingLeft = padding.x();
+    bubble.paddingTop = padding.y();
+    return bubble;
 }
 
 HelpDataVO BaseExtendedView::introductionBubble(const QString &page) const
 {
-    HelpDataVO bubble = helpBubble(page, 1);
+    HelpDataVO bubble = HelpDataVO::numbered(page, 1);
     bubble.labelX = helpRect("contentHolder").x();
     bubble.labelY = 70;
     bubble.labelWidth = 500;

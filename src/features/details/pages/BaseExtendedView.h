@@ -50,9 +50,10 @@ protected:
     double maxScrollPosition() const;
     void scrollTo(double position);
 
-    /// A bubble with the texts of the keys `<page>HelpHeader<number>` and `<page>HelpText<number>`.
-    static HelpDataVO helpBubble(const QString &page, int number);
-    /// The same, without a hole, at the top of the content.
+    /// A bubble with the texts of the keys `<page>HelpHeader<number>` and `<page>HelpText<number>`, whose hole lies at
+    /// the corner of the skin's item `part`.
+    HelpDataVO partBubble(const QString &page, int number, const QString &part, QPointF padding) const;
+    /// The page's first bubble, without a hole, at the top of the content.
     HelpDataVO introductionBubble(const QString &page) const;
 
 private:

@@ -263,15 +263,13 @@ QList<HelpDataVO> TrainingDetailsPanel::getHelpItems()
     const QQuickItem *handle = findItem("swipeButton");
     if (m_pendingState != SIMPLE || !handle)
         return {};
-    const MainModel *model = MainModel::instance();
-    const QPointF corner = UIUtil::localToGlobal(handle);
-    return {{.header = model->getLocalizedString("TrainingsSimpleHelpHeader1"),
-             .helpText = model->getLocalizedString("TrainingsSimpleHelpText1"),
-             .circleX = corner.x(),
-             .circleY = corner.y(),
-             .paddingLeft = -150,
-             .paddingTop = -70,
-             .labelWidth = 370}};
+    HelpDataVO bubble = HelpDataVO::numbered("TrainingsSimple", 1);
+    bubble.circleX = UIUtil::localToGlobal(handle).x();
+    bubble.circleY = UIUtil::localToGlobal(handle).y();
+    bubble.paddingLeft = -150;
+    bubble.paddingTop = -70;
+    bubble.labelWidth = 370;
+    return {bubble};
 }
 
 int TrainingDetailsPanel::simpleWidth()

@@ -143,17 +143,22 @@ void MobileGridComponent::tapRow(int position)
 {
     const int before = m_selectedPosition;
     setSelectedIndex(position);
-    if (m_selectedPosition != before && m_selectedPosition >= 0)
+    if (m_selectedPosition < 0)
+        return;
+    if (m_selectedPosition == before)
+        emit selectedRowTapped();
+    else
         emit itemClick(selectedRecordIndex());
 }
 
 void MobileGridComponent::stepSelection(int rows)
 {
-    if (!hasRows() || !m_selectable)
+    if (!hasRows() || !m_selectable || !m_isInteractionEnabled)
         return;
     const int position = std::clamp(m_selectedPosition + rows, 0, m_rows.rowCount() - 1);
     ensureIndexIsVisible(position);
-    tapRow(position);
+    if (position != m_selectedPosition)
+        tapRow(position);
 }
 
 /// An arrow key pressed anywhere hands the keyboard to the grid, if that is on the screen.

@@ -69,6 +69,8 @@ public:
 signals:
     /// The user has changed the selection.
     void itemClick(int recordIndex);
+    /// A tap that changed nothing.
+    void selectedRowTapped();
     /// The rows are about to be sorted.
     void sortChanging(int column);
 

@@ -1,0 +1,111 @@
+// The operations of TrainingsController that change a training or send its documents.
+
+#include "features/details/business/TrainingEvents.h"
+#include "features/details/controller/TrainingsController.h"
+#include "features/details/model/TrainingModel.h"
+#include "session/vo/CreatedTrainingVO.h"
+#include "ui/popup/PopupFactory.h"
+#include "ui/popup/PopupTypes.h"
+
+using namespace CommandEvent;
+
+namespace {
+
+void showCredentials(const Value &userInfo)
+{
+    if (!userInfo.isRecord())
+        return;
+    CreatedTrainingVO training;
+    training.username = userInfo["userID"].toString();
+    training.password = userInfo["passWord"].toString();
+    training.productID = userInfo["productID"].toString();
+    PopupFactory::instance()->showPopup(PopupTypes::NEW_USER_POPUP.key,
+                                        PopupRequest<CreatedTrainingVO>{.extData = training});
+}
+
+} // namespace
+
+template <typename Data>
+void TrainingsController::save(EventType<Data, Value> type, std::type_identity_t<Data> data, Handlers<Value> handlers)
+{
+    const AnyHandlers caller(std::move(handlers));
+    Commands::runEvent(type, std::move(data),
+                       {.context = m_firstPage.context(),
+                        .success = [caller](const Value &answer) { caller.succeed(answer); },
+                        .fault = [caller](const Fault &fault) { caller.fail(fault); },
+                        .dropped = [caller] { caller.drop(); }});
+}
+
+void TrainingsController::setRoleTimeZone(int roleId, int timezone, Handlers<Value> handlers)
+{
+    save(SET_ROLE_TIME_ZONE, {roleId, timezone}, std::move(handlers));
+}
+
+void TrainingsController::setTreatmentSetting(const QString &userName, const QString &setting, bool value,
+                                              Handlers<Value> handlers)
+{
+    save(SET_TREATMENT_SETTING, {userName, setting, value}, std::move(handlers));
+}
+
+void TrainingsController::changeTrainingCredentials(Handlers<Value> handlers)
+{
+    TrainingModel *model = TrainingModel::instance();
+    const SettingsVO &settings = model->coachDataVO()->currentUserSettings();
+    save(CHANGE_TRAINING_CREDENTIALS,
+         {.yearOfBirth = QString::number(settings.birthDate.date().year()),
+          .monthOfBirth = QString::number(settings.birthDate.date().month()),
+          .sex = settings.sex.toLower(),
+          .roleId = Ecma::toInt32(model->extendedTrainingInfo()->trainingData().roleid)},
+         std::move(handlers));
+}
+
+void TrainingsController::setTrainingStatus(double roleId, Handlers<Value> handlers)
+{
+    save(SET_TRAINING_STATUS, roleId, std::move(handlers));
+}
+
+void TrainingsController::setTrainingWeight(int trainingRoleId, int weightPercent, bool reduceWeight,
+                                            Handlers<Value> handlers)
+{
+    save(SET_TRAINING_WEIGHT, {trainingRoleId, weightPercent, reduceWeight}, std::move(handlers));
+}
+
+void TrainingsController::setRolePassword(const QString &roleId, const QString &password, Handlers<Value> handlers)
+{
+    save(SET_ROLE_PASSWORD, {roleId, password}, std::move(handlers));
+}
+
+void TrainingsController::extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers)
+{
+    handlers.success = [isExtendPlus, onExtended = handlers.success](const Value &answer) {
+        if (isExtendPlus)
+            showCredentials(answer["userInfo"]);
+        onExtended(answer);
+    };
+    save(EXTEND_TRAINING, {roleId, planId}, std::move(handlers));
+}
+
+void TrainingsController::addTrainingDays(int roleId, int days, Handlers<Value> handlers)
+{
+    save(ADD_TRAINING_DAYS, {roleId, days}, std::move(handlers));
+}
+
+void TrainingsController::removeExerciseFromTraining(int roleId, int gameId, Handlers<Value> handlers)
+{
+    save(REMOVE_EXERCISE_FROM_TRAINING, {roleId, gameId}, std::move(handlers));
+}
+
+void TrainingsController::setMandatoryBreakSettings(int roleId, Handlers<Value> handlers)
+{
+    save(SET_MANDATORY_BREAK_SETTING, roleId, std::move(handlers));
+}
+
+void TrainingsController::generateTrainingPlanPdf(const QString &userName, bool showCheckMarks)
+{
+    Commands::runEvent(GET_TRAINING_PLAN_PDF, {userName, showCheckMarks});
+}
+
+void TrainingsController::generateProgressReportPdf(const QString &userName)
+{
+    Commands::runEvent(GET_PROGRESS_REPORT_PDF, userName);
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Pavlet.Ui
+import Pavlet.Charts
+import Pavlet.Details
+
+ExtendedPageFrame {
+    id: skin
+
+    required property TrainingExtendedFirstView view
+
+    objectName: "statisticsPage"
+    contentHeight: zrtGraphs.y + zrtGraphs.height + Theme.space16
+    page: view
+    title: qsTrId("Statistics").toUpperCase()
+
+    TrainingCalendarLightSkin {
+        objectName: "calendar"
+        calendar: skin.view.calendar
+        calloutEnabled: true
+        nextButtonVisible: false
+        y: 36
+    }
+
+    TrainingCalendarLightSkin {
+        objectName: "nextMonthCalendar"
+        calendar: skin.view.nextMonthCalendar
+        calloutEnabled: true
+        previousButtonVisible: false
+        x: 296
+        y: 36
+    }
+
+    KeyValueList {
+        id: figures
+
+        objectName: "infoDatagroup"
+        rows: skin.view.figures
+        width: parent.width - x
+        x: 584
+        y: 12
+    }
+
+    ColumnChartSkin {
+        objectName: "indexGraphComponent"
+        chart: skin.view.indexGraphComponent
+        height: 237
+        width: 259
+        y: 340
+    }
+
+    ColumnChartSkin {
+        objectName: "timeGraph"
+        chart: skin.view.timeGraph
+        height: 237
+        width: 259
+        x: 296
+        y: 340
+    }
+
+    Item {
+        id: zrtGraphs
+
+        height: 262
+        width: parent.width
+        y: Math.max(figures.y + figures.height + 30, 705)
+
+        LineChartSkin {
+            objectName: "memoryZRTGraph"
+            chart: skin.view.memoryZRTGraph
+            height: parent.height
+            visible: skin.view.hasZRTData
+            width: 270
+        }
+
+        LineChartSkin {
+            objectName: "instructionsZRTGraph"
+            chart: skin.view.instructionsZRTGraph
+            height: parent.height
+            visible: skin.view.hasZRTData
+            width: 270
+            x: 281
+        }
+
+        LineChartSkin {
+            objectName: "mathZRTGraph"
+            chart: skin.view.mathZRTGraph
+            height: parent.height
+            visible: skin.view.showZRTAddUpGraph
+            width: 270
+            x: 566
+        }
+
+        Label {
+            objectName: "noZRTLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("NoZRTLabel")
+            visible: !skin.view.hasZRTData
+            y: 33
+        }
+    }
+}

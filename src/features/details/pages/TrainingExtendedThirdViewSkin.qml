@@ -1,0 +1,77 @@
+import QtQuick
+import Pavlet.Ui
+import Pavlet.Charts
+import Pavlet.Details
+
+ExtendedPageFrame {
+    id: skin
+
+    required property TrainingExtendedThirdView view
+
+    objectName: "sessionDayPage"
+    page: view
+    title: qsTrId("trainingSessionAxis").toUpperCase()
+    titleWidth: contentWidth - 420
+
+    topBar: [
+        Button {
+            objectName: "previousDayButton"
+            anchors.bottom: parent.bottom
+            enabled: skin.view.canTurn
+            height: 42
+            styleName: "backFrameButton"
+            text: qsTrId("previous").toUpperCase()
+            visible: skin.view.hasPreviousDay
+
+            onClicked: skin.view.showPreviousDay()
+        },
+        TreatmentDayChooser {
+            objectName: "treatmentDayButton"
+            anchors.bottom: parent.bottom
+            height: 42
+            view: skin.view
+            visible: skin.view.hasDays
+            width: 85
+            x: 620
+        },
+        Button {
+            objectName: "nextDayButton"
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            enabled: skin.view.canTurn
+            height: 42
+            styleName: "nextFrameButton"
+            text: qsTrId("next").toUpperCase()
+            visible: skin.view.hasNextDay
+
+            onClicked: skin.view.showNextDay()
+        }
+    ]
+
+    SessionChartSkin {
+        objectName: "detailedTimeGraphComponent"
+        chart: skin.view.detailedTimeGraphComponent
+        height: 212
+        width: parent.width
+        y: 10
+    }
+
+    Rectangle {
+        color: Theme.rule
+        height: 2
+        width: parent.width
+        y: 239
+    }
+
+    GameGraphsListComponentSkin {
+        height: parent.height - y
+        list: skin.view.doseGraphs
+        y: 241
+    }
+
+    DoseDetailedOverlaySkin {
+        height: parent.height - y
+        overlay: skin.view.doseDetailedGraph
+        y: 240
+    }
+}

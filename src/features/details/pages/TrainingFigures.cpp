@@ -1,0 +1,51 @@
+#include "features/details/pages/TrainingFigures.h"
+
+#include "features/details/vo/ExtendedTrainingInfo.h"
+#include "features/details/vo/ZRT.h"
+#include "session/model/MainModel.h"
+#include "session/util/ProductHelper.h"
+
+#include <cmath>
+
+namespace {
+
+QVariant row(const QString &key, const QString &value)
+{
+    return QVariantMap{{"key", MainModel::instance()->getLocalizedString(key).toUpper()}, {"value", value}};
+}
+
+QString wholeNumber(double number)
+{
+    return QString::number(Ecma::toInt32(number));
+}
+
+} // namespace
+
+QVariantList TrainingFigures::improvements(const ExtendedTrainingInfo &info)
+{
+    QVariantList rows;
+    for (const int task : {ZRT::WORKING_MEMORY, ZRT::INSTRUCTIONS, ZRT::MATH})
+        rows.append(row("Game" + QString::number(task), info.formatedZRTTopImprovement(task)));
+    if (const double sessions = info.trainingData().daysUntilNextZrt; !std::isnan(sessions))
+        rows.append(row("sessionsBeforeZRT", Ecma::toString(sessions)));
+    return rows;
+}
+
+QVariantList TrainingFigures::statistics(const ExtendedTrainingInfo &info)
+{
+    if (!info.allDataLoaded())
+        return {};
+    const TrainingListVO &training = info.trainingData();
+    const QString edition = ProductHelper::getProductTypeByProgramVersion(training.product).display;
+    return QVariantList{row("USERNAME", training.userName),
+                        row("ageAtTraining", Ecma::toString(training.ageAtTraining)),
+                        row("startIndex", wholeNumber(training.indexStart)),
+                        row("maxIndex", wholeNumber(training.indexMax)),
+                        row("IndexImprovement", wholeNumber(training.indexImprovement())),
+                        row("trainedDays", training.trainedDaysCount())}
+           + improvements(info)
+           + QVariantList{row("min/sessions", training.formatedSessionLength()),
+                          row("days/week", training.formatedSessionsPerWeek()),
+                          row("product", MainModel::instance()->getLocalizedString(edition)),
+                          row("status", training.trainingStatusDisplay())};
+}

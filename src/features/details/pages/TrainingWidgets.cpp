@@ -1,0 +1,22 @@
+#include "features/details/pages/TrainingWidgets.h"
+
+#include "charts/view/ColumnChart.h"
+#include "features/details/calendar/TrainingCalendarLight.h"
+#include "features/details/vo/ExtendedTrainingInfo.h"
+#include "session/model/MainModel.h"
+
+void TrainingWidgets::markSessions(TrainingCalendarLight &calendar, const ExtendedTrainingInfo &info)
+{
+    const auto user = MainModel::instance()->user();
+    calendar.setFirstDayOfWeek(user && user->userSettings ? user->userSettings->firstDayOfWeek : 0);
+    calendar.setCalendarMarks(info.trainingCalendarData());
+}
+
+void TrainingWidgets::describeIndexChart(ColumnChart &chart)
+{
+    const MainModel *model = MainModel::instance();
+    chart.setProperties("TrainingDay", "Index");
+    chart.setGraphTitle(model->getLocalizedString("Index").toUpper());
+    chart.setTitleX(model->getLocalizedString("trainingSessionAxis").toUpper());
+    chart.setTitleY(chart.graphTitle());
+}

@@ -1,0 +1,33 @@
+#include "features/details/panel/TrainingSimpleView.h"
+
+#include "features/details/model/TrainingModel.h"
+#include "features/details/pages/TrainingFigures.h"
+#include "features/details/pages/TrainingWidgets.h"
+
+TrainingSimpleView::TrainingSimpleView(QObject *parent)
+    : BaseDataView(parent)
+{
+    m_calendar.setDateByMarks(true);
+}
+
+void TrainingSimpleView::commitData()
+{
+    const ExtendedTrainingInfo *info = TrainingModel::instance()->extendedTrainingInfo();
+    TrainingWidgets::markSessions(m_calendar, *info);
+    m_indexGraph.setDataProvider(info->indexGraphData());
+    updateStrings();
+}
+
+void TrainingSimpleView::updateStrings()
+{
+    m_calendar.updateStrings();
+    TrainingWidgets::describeIndexChart(m_indexGraph);
+    m_improvements = TrainingFigures::improvements(*TrainingModel::instance()->extendedTrainingInfo());
+    BaseDataView::updateStrings();
+}
+
+void TrainingSimpleView::showActivityIndicator()
+{
+    m_activityIndicator.setTarget(skin());
+    m_activityIndicator.show();
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Pavlet.Ui
+import Pavlet.Charts
+import Pavlet.Details
+
+/// Only the calendar's buttons take touches; any other goes through to the panel.
+Item {
+    id: skin
+
+    required property TrainingSimpleView view
+
+    Column {
+        spacing: Theme.space24
+        width: skin.width - 2 * x
+        x: Theme.space24
+        y: Theme.space32
+
+        TrainingCalendarLightSkin {
+            objectName: "simpleCalendar"
+            calendar: skin.view.calendar
+            width: parent.width
+        }
+
+        ColumnChartSkin {
+            objectName: "simpleIndexGraph"
+            chart: skin.view.indexGraphComponent
+            enabled: false
+            height: 237
+            width: parent.width
+        }
+
+        KeyValueList {
+            objectName: "improvements"
+            rows: skin.view.improvements
+            width: parent.width
+        }
+    }
+}
