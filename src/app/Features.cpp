@@ -3,7 +3,9 @@
 #include "charts/RegisterCharts.h"
 #include "features/account/RegisterAccount.h"
 #include "features/login/RegisterLogin.h"
+#include "features/details/RegisterDetails.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
+#include "features/trainings/RegisterTrainings.h"
 
 void registerFeatures()
 {
@@ -12,4 +14,6 @@ void registerFeatures()
     registerQuestionnaire();
     registerLogin();
     registerCharts();
+    registerDetails();
+    registerTrainings();
 }

@@ -1,6 +1,6 @@
 #include "features/details/RegisterDetails.h"
 
-#include "base/storage/StorageManager.h"
+#include "features/account/controller/SettingsController.h"
 #include "features/details/business/ShowUserTrainingDetailsCommand.h"
 #include "features/details/business/TrainingEvents.h"
 #include "features/details/controller/TrainingsController.h"
@@ -27,10 +27,8 @@ void registerCommands()
                         &MainDelegate::getTreatmentIdtIsExtendedTrainingEnabled, quiet);
 }
 
-void takeStoredFilter()
+void takeStoredFilter(const UserSettingsVO &stored)
 {
-    const QString userName = MainModel::instance()->credentials().userName;
-    const UserSettingsVO stored = StorageManager::instance()->getUserSettings(userName);
     TrainingModel::instance()->setTrainingFilters(TrainingFilters(stored.trainingFilters));
 }
 
@@ -43,7 +41,8 @@ void registerDetails()
 
     TrainingDetailsPanel *panel = TrainingDetailsPanel::instance();
     QObject::connect(MainModel::instance(), &MainModel::userChanged, panel, &TrainingDetailsPanel::init);
-    QObject::connect(AppEvents::instance(), &AppEvents::userSettingsLoaded, panel, takeStoredFilter);
+    QObject::connect(SettingsController::instance(), &SettingsController::deviceSettingsLoaded, panel,
+                     takeStoredFilter);
     QObject::connect(AppEvents::instance(), &AppEvents::sessionCleared, panel, [panel] {
         panel->dismiss();
         TrainingsController::instance()->reset();

@@ -161,9 +161,9 @@ void TrainingsController::getDataForCoach(const QString &userName)
                         [data](const Value &weight) { data->setCurrentWeight(snapWeight(weight.toNumber())); });
     m_coachData.require(GET_USER_SETTINGS, Ecma::toInt32(roleId),
                         [data](const SettingsVO &settings) { data->setCurrentUserSettings(settings); });
-    m_coachData.require(GET_STATUS_FOR_ADD_DAYS, Ecma::toInt32(roleId), [data](const std::optional<DaysStatusVO> &days) {
-        data->setCurrentDaysStatus(days.value_or(DaysStatusVO()));
-    });
+    m_coachData.require(
+        GET_STATUS_FOR_ADD_DAYS, Ecma::toInt32(roleId),
+        [data](const std::optional<DaysStatusVO> &days) { data->setCurrentDaysStatus(days.value_or(DaysStatusVO())); });
     m_coachData.require(GET_QUESTIONNAIRE_ANSWERS, userName,
                         [data](const QuestionnaireAnswerVO &answers) { data->setQuestionnaireData(answers); });
     Commands::runEvent(GET_TRAINING_STATUS, roleId,

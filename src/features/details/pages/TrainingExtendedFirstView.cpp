@@ -57,7 +57,8 @@ void TrainingExtendedFirstView::linkCalendars()
 
 QList<std::pair<LineChart *, int>> TrainingExtendedFirstView::zrtGraphs()
 {
-    return {{&m_memoryGraph, ZRT::WORKING_MEMORY}, {&m_instructionsGraph, ZRT::INSTRUCTIONS}, {&m_mathGraph, ZRT::MATH}};
+    return {
+        {&m_memoryGraph, ZRT::WORKING_MEMORY}, {&m_instructionsGraph, ZRT::INSTRUCTIONS}, {&m_mathGraph, ZRT::MATH}};
 }
 
 void TrainingExtendedFirstView::commitData()

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "features/details/model/TrainingModel.h"
+#include "features/details/panel/TrainingDetailsPanel.h"
+#include "session/business/Commands.h"
+#include "support/AppFixture.h"
+#include "ui/help/HelpOverlay.h"
+#include "ui/navigation/UIController.h"
+#include "ui/navigation/UIUtil.h"
+
+#include <QQuickItem>
+
+/// Base of the journeys that open the training details panel.
+class DetailsFixture : public AppFixture
+{
+protected:
+    using enum TrainingDetailsPanelState;
+    using AppFixture::AppFixture;
+
+    /// The method that answers with a training's header.
+    static constexpr const char *HEADER_METHOD = "get_view_training_layout_training_data";
+
+    static TrainingDetailsPanel *panel() { return TrainingDetailsPanel::instance(); }
+    static ExtendedTrainingInfo *info() { return TrainingModel::instance()->extendedTrainingInfo(); }
+    static int page() { return panel()->trainingExtendedView()->selectedIndex(); }
+    static bool isBlocked() { return UIController::instance()->isInputBlocked(); }
+
+    /// Asks for a training as a link or a tile does, and lets no time pass.
+    static void request(const QString &user, TrainingDetailsPanelState state)
+    {
+        Commands::runEvent(NavigationEvent::SHOW_USER_TRAINING_DETAILS, {user, state});
+    }
+
+    void open(const QString &user, TrainingDetailsPanelState state = EXTENDED)
+    {
+        request(user, state);
+        settle();
+    }
+
+    void turnTo(int index)
+    {
+        tap(find("paginationDots." + QString::number(index), find("trainingExtendedView")));
+        waitUntil([] { return !isBlocked(); }, "the page has its data");
+    }
+
+    /// Opens the help, takes a picture of each of its pages, and closes it again.
+    int readHelp(const QString &name)
+    {
+        tap("helpButton");
+        const int count = UIUtil::getHelpOverlay()->pageCount();
+        for (int i = 0; i < count; ++i) {
+            screenshot(name + "-help-" + QString::number(i + 1));
+            press(Qt::Key_Right);
+            settle();
+        }
+        tap("helpButton");
+        return count;
+    }
+};

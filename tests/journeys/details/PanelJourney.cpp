@@ -1,0 +1,187 @@
+#include "journeys/details/DetailsFixture.h"
+
+#include "features/details/controller/TrainingsController.h"
+#include "session/model/MainModel.h"
+#include "ui/navigation/IMainController.h"
+
+using namespace std::chrono_literals;
+
+class PanelJourney : public DetailsFixture
+{
+protected:
+    qsizetype loads() const { return standIn.calls(HEADER_METHOD).size(); }
+    static int runningCommands() { return MainModel::instance()->numCurExecutingCommands(); }
+};
+
+TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
+{
+    useTouch();
+    signIn("coach");
+    open("trainee", SIMPLE);
+
+    const struct
+    {
+        double dropAt;
+        TrainingDetailsPanelState state;
+        double restsAt;
+    } drags[] = {{730, HIDE, 984}, {716, SIMPLE, 668}, {404, EXTENDED, 61}, {418, SIMPLE, 668}, {1000, HIDE, 984}};
+    for (const auto &[dropAt, state, restsAt] : drags) {
+        drag("swipeButton", {dropAt - panel()->x(), 0});
+        settle();
+        EXPECT_EQ(panel()->state(), state) << dropAt;
+        EXPECT_EQ(panel()->x(), restsAt) << dropAt;
+    }
+
+    for (const TrainingDetailsPanelState state : {SIMPLE, EXTENDED, SIMPLE}) {
+        tap("swipeButton");
+        EXPECT_EQ(panel()->state(), state);
+    }
+
+    // The calendar's buttons keep their taps; the rest of the simple view belongs to the panel.
+    const int month = panel()->trainingSimpleView()->calendar()->fullMonth();
+    tap(find("previousMonthButton", find("simpleCalendar")));
+    EXPECT_EQ(panel()->trainingSimpleView()->calendar()->fullMonth(), month - 1);
+    EXPECT_EQ(panel()->state(), SIMPLE);
+    drag("simpleIndexGraph", {-400, 0});
+    settle();
+    EXPECT_EQ(panel()->state(), EXTENDED);
+    EXPECT_EQ(loads(), 1);
+}
+
+TEST_F(PanelJourney, LoadsATraineeAgainOnlyAfterFiveMinutesOrALogout)
+{
+    signIn("coach");
+    open("trainee", HIDE);
+    EXPECT_EQ(loads(), 0);
+    open("trainee", SIMPLE);
+    open("trainee", EXTENDED);
+    EXPECT_EQ(loads(), 1);
+
+    clock().advance(301s);
+    turnTo(1);
+    open("trainee", EXTENDED);
+    EXPECT_EQ(loads(), 2);
+    EXPECT_EQ(page(), 0);
+    EXPECT_FALSE(property("infoDatagroup", "rows").toList().isEmpty());
+
+    IMainController::instance()->logout();
+    settle();
+    signIn("coach");
+    open("trainee", SIMPLE);
+    EXPECT_EQ(loads(), 3);
+}
+
+TEST_F(PanelJourney, NeverMixesTwoTraineesWhateverTheOrderOfTheAnswers)
+{
+    signIn("coach");
+    open("graduate", SIMPLE);
+    const qsizetype sessions = info()->trainingCalendarData().size();
+
+    // Two of the first trainee's answers arrive after all of the second's.
+    standIn.script("get_calendar_data", {.hold = true, .times = 1});
+    standIn.script(HEADER_METHOD, {.hold = true, .times = 1});
+    allowPendingRequests(2);
+    open("trainee", SIMPLE);
+    waitUntil([this] { return loads() == 2 && standIn.calls("get_calendar_data").size() == 2; });
+    EXPECT_FALSE(isBlocked());
+    open("graduate", SIMPLE);
+    waitUntil([] { return info()->allDataLoaded(); });
+    standIn.release();
+    allowPendingRequests(0);
+    settle();
+    EXPECT_EQ(info()->trainingData().userName, "graduate");
+    EXPECT_EQ(info()->trainingCalendarData().size(), sessions);
+
+    // Nor is a save's answer taken for the next trainee's.
+    bool heard = false;
+    TrainingsController::instance()->addTrainingDays(
+        Ecma::toInt32(info()->trainingData().roleid), 1,
+        {.context = panel(), .success = [&] { heard = true; }, .fault = [&] { heard = true; }});
+    open("trainee", SIMPLE);
+    EXPECT_FALSE(heard);
+}
+
+TEST_F(PanelJourney, DropsARequestThatIsOvertakenWhileThePanelOpens)
+{
+    signIn("coach");
+    request("graduate", SIMPLE);
+    frames(5);
+    request("trainee", EXTENDED);
+    settle();
+    EXPECT_EQ(loads(), 1);
+    EXPECT_EQ(info()->trainingData().userName, "trainee");
+
+    const std::function<void()> interruptions[] = {[] { panel()->setState(HIDE); },
+                                                   [] { IMainController::instance()->logout(); }};
+    for (const auto &interrupt : interruptions) {
+        open({}, COMPLETELY_HIDE);
+        request("graduate", SIMPLE);
+        frames(5);
+        interrupt();
+        settle();
+        EXPECT_FALSE(panel()->isShown());
+        EXPECT_GE(panel()->x(), 984);
+        EXPECT_TRUE(TrainingModel::instance()->currentUserName().isEmpty());
+        EXPECT_EQ(loads(), 1);
+        EXPECT_EQ(runningCommands(), 0);
+    }
+}
+
+TEST_F(PanelJourney, AFailedLoadLeavesNoSpinnerAndIsTriedAgain)
+{
+    signIn("coach");
+    standIn.script("get_zrt_data", {.errorDetails = "No"});
+    open("trainee");
+    tap("okButton");
+    screenshot("details-failed");
+    turnTo(1);
+    EXPECT_TRUE(standIn.calls("get_games_graph_data").isEmpty());
+    EXPECT_FALSE(isShown("noGamesLabel"));
+
+    standIn.clearScripts();
+    standIn.script("get_games_graph_data", {.errorDetails = "No"});
+    open("trainee");
+    ASSERT_TRUE(info()->allDataLoaded());
+    turnTo(1);
+    tap("okButton");
+    EXPECT_FALSE(isShown("gameTile"));
+
+    standIn.clearScripts();
+    turnTo(0);
+    turnTo(1);
+    EXPECT_TRUE(isShown("gameTile"));
+}
+
+TEST_F(PanelJourney, ALaterPageWaitsForTheFirst)
+{
+    signIn("coach");
+    standIn.script(HEADER_METHOD, {.hold = true});
+    allowPendingRequests(1);
+    open("trainee");
+    press(Qt::Key_Right);
+    settle();
+    ASSERT_EQ(page(), 1);
+    EXPECT_TRUE(standIn.calls("get_games_graph_data").isEmpty());
+
+    standIn.release();
+    allowPendingRequests(0);
+    waitUntil([this] { return isShown("gameTile") && !isBlocked(); });
+    EXPECT_EQ(standIn.calls("get_games_graph_data").first().args.at(1), Value("trainee"));
+}
+
+TEST_F(PanelJourney, LoadsTheCoachData)
+{
+    signIn("coach");
+    open("trainee", SIMPLE);
+    standIn.script("get_training_plan_current_weight", {.value = -8});
+    TrainingsController::instance()->getDataForCoach("trainee");
+    settle();
+
+    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    ASSERT_TRUE(data->allDataLoaded());
+    EXPECT_EQ(data->currentWeight(), -10);
+    EXPECT_EQ(data->currentUserSettings().userName, "trainee");
+    EXPECT_EQ(data->currentTreatmentInfo().treatmentId, info()->trainingData().treatmentid);
+    EXPECT_EQ(data->newTrainingStatus(), localized("completed"));
+    EXPECT_EQ(data->trainingDays().size(), 21);
+}

@@ -1,0 +1,173 @@
+#include "journeys/details/DetailsFixture.h"
+
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/IMainController.h"
+#include "ui/navigation/NavigationController.h"
+
+#include <algorithm>
+
+class TrainingsJourney : public DetailsFixture
+{
+protected:
+    using DetailsFixture::DetailsFixture;
+
+    void openList()
+    {
+        signIn("coach");
+        goToView(AppViews::TRAININGS_VIEW);
+    }
+
+    static const QList<TrainingVO> &rows() { return TrainingModel::instance()->trainingsDataProvider(); }
+    QQuickItem *row(int position) const { return find("gridRow" + QString::number(position), find("trainingList")); }
+    QString cell(int position, int column) const { return text(find("cell" + QString::number(column), row(position))); }
+    bool isTicked(const char *box) const { return property(box, "checked").toBool(); }
+    qsizetype requests() const { return standIn.calls("get_trainings").size(); }
+};
+
+TEST_F(TrainingsJourney, FiltersSortsAndRemembersTheFilter)
+{
+    openList();
+    screenshot("trainings");
+    const qsizetype ongoing = rows().size();
+    ASSERT_GT(ongoing, 0);
+    EXPECT_TRUE(std::ranges::all_of(rows(), &TrainingVO::ongoing));
+    EXPECT_EQ(readHelp("trainings"), 4);
+
+    tap("completedCheckBox");
+    const qsizetype withCompleted = rows().size();
+    EXPECT_GT(withCompleted, ongoing);
+    EXPECT_EQ(requests(), 1);
+
+    tap("gridHeader4");
+    tap("gridHeader4");
+    EXPECT_EQ(cell(0, 4), std::ranges::max(rows(), {}, &TrainingVO::trainedDays).trainedDaysDisplay());
+
+    restart();
+    openList();
+    EXPECT_EQ(rows().size(), withCompleted);
+
+    tap("allTrainingsCheckBox");
+    EXPECT_TRUE(isTicked("canceledCheckBox"));
+    EXPECT_FALSE(std::ranges::all_of(rows(), &TrainingVO::ownTraining));
+    screenshot("trainings-clinic");
+    tap("allTrainingsCheckBox");
+    EXPECT_TRUE(isTicked("canceledCheckBox"));
+    EXPECT_TRUE(std::ranges::all_of(rows(), &TrainingVO::ownTraining));
+
+    IMainController::instance()->logout();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(TrainingModel::instance()->trainingsList().isEmpty());
+    settle();
+    signIn("svensk");
+    goToView(AppViews::TRAININGS_VIEW);
+    EXPECT_FALSE(isTicked("completedCheckBox"));
+    screenshot("trainings-swedish");
+}
+
+TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
+{
+    openList();
+    const qsizetype ongoing = rows().size();
+    tap("searchButton");
+    EXPECT_EQ(requests(), 1);
+
+    standIn.script("get_trainings", {.hold = true, .times = 1});
+    allowPendingRequests(1);
+    type("userSearcher", "trainee");
+    press(Qt::Key_Return);
+    waitUntil([this] { return requests() == 2; });
+    type("userSearcher", " graduate ");
+    tap("searchButton");
+    waitUntil([] { return rows().size() == 1; });
+    standIn.release();
+    allowPendingRequests(0);
+    settle();
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(cell(0, 0), "graduate"); // Although it is completed, and that box is not ticked.
+    EXPECT_FALSE(property("ongoingCheckBox", "enabled").toBool());
+    screenshot("trainings-search");
+
+    type("userSearcher", " ");
+    settle();
+    EXPECT_EQ(rows().size(), ongoing);
+    EXPECT_TRUE(property("ongoingCheckBox", "enabled").toBool());
+
+    type("userSearcher", "left behind");
+    tap("homeButton");
+    standIn.script("get_trainings", {.errorDetails = "No"});
+    goToView(AppViews::TRAININGS_VIEW);
+    tap("okButton");
+    EXPECT_FALSE(isBlocked());
+    EXPECT_EQ(text("userSearcher"), "");
+}
+
+TEST_F(TrainingsJourney, OpensARowInThePanel)
+{
+    useTouch();
+    openList();
+    tap(row(3));
+    EXPECT_EQ(panel()->state(), SIMPLE);
+    EXPECT_EQ(info()->trainingData().userName, cell(3, 0));
+    EXPECT_EQ(bounds("selectedRow"), bounds(row(3)));
+    EXPECT_FALSE(panel()->borderGap().isEmpty());
+    screenshot("trainings-simple");
+    EXPECT_EQ(readHelp("trainings-simple"), 1);
+
+    // Another row lies under the dim layer, so a tap there only parks the panel.
+    QuickTest::tap(row(5), QPointF(50, 20));
+    settle();
+    EXPECT_EQ(panel()->state(), HIDE);
+    screenshot("trainings-parked");
+    tap(row(3));
+    EXPECT_EQ(panel()->state(), SIMPLE);
+    tap("selectedRow", QPointF(50, 20));
+    EXPECT_EQ(panel()->state(), EXTENDED);
+    EXPECT_EQ(standIn.calls(HEADER_METHOD).size(), 1);
+
+    drag("swipeButton", {900, 0});
+    settle();
+    standIn.script("get_zrt_data", {.errorDetails = "No"});
+    tap(row(5));
+    tap("okButton");
+    standIn.clearScripts();
+    tap("trainingsOverlay", QPointF(20, 20));
+    tap(row(5));
+    EXPECT_TRUE(info()->allDataLoaded());
+    EXPECT_EQ(info()->trainingData().userName, cell(5, 0));
+
+    tap("trainingsOverlay", QPointF(20, 20));
+    tap("completedCheckBox");
+    EXPECT_EQ(panel()->state(), COMPLETELY_HIDE);
+}
+
+class LongListJourney : public TrainingsJourney
+{
+protected:
+    LongListJourney()
+        : TrainingsJourney({"--trainings", "10000"})
+    {
+    }
+};
+
+TEST_F(LongListJourney, FindsTheTraineeOfAPanelThatIsAlreadyOpen)
+{
+    openList();
+    const QString trainee = TrainingModel::instance()->trainingsList().last().userName;
+    tap("homeButton");
+
+    Commands::runEvent(
+        NavigationEvent::SHOW_USER_TRAINING_DETAILS, {trainee, EXTENDED},
+        {.context = panel(), .success = [] { NavigationController::instance()->goToView(AppViews::TRAININGS_VIEW); }});
+    settle();
+    EXPECT_TRUE(isTicked("allTrainingsCheckBox"));
+    EXPECT_GT(rows().size(), 5000);
+    tap("swipeButton");
+    const auto position = static_cast<int>(std::ranges::find(rows(), trainee, &TrainingVO::userName) - rows().begin());
+    EXPECT_EQ(bounds("selectedRow"), bounds(row(position)));
+    EXPECT_LT(findAll("cell0").size(), 25) << "Only the rows in view are built";
+    screenshot("trainings-arrived");
+
+    tap("homeButton");
+    EXPECT_EQ(panel()->state(), COMPLETELY_HIDE);
+    EXPECT_EQ(TrainingModel::instance()->trainingFilters().filter(), TrainingFilters::DEFAULT_FILTER);
+}
