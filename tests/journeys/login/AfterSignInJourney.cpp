@@ -1,5 +1,7 @@
 #include "LoginFixture.h"
 #include "features/login/controller/LoginController.h"
+#include "features/login/popup/SessionExpiredPopup.h"
+#include "ui/popup/PopupFactory.h"
 
 class AfterSignInJourney : public LoginFixture
 {
@@ -76,4 +78,14 @@ TEST_F(AfterSignInJourney, AFailedQuestionnaireRequestOffersTheChoiceAgain)
         EXPECT_TRUE(isReachable("goToTrainingsButton")) << method;
     }
     EXPECT_TRUE(launches.isEmpty());
+}
+
+TEST_F(AfterSignInJourney, TheSessionExpiredDialogClosesWithoutAHandler)
+{
+    PopupFactory::instance()->showPopup(PopupTypes::SESSION_EXPIRED_POPUP, {.message = localized("invalid token")});
+    EXPECT_TRUE(showsMessage("invalid token"));
+
+    tap("okButton");
+
+    EXPECT_TRUE(isAtTheForm());
 }

@@ -12,6 +12,7 @@ HelpOverlaySkin {
         anchors.bottomMargin: skin.verticalGap / 2
         anchors.right: parent.right
         anchors.rightMargin: 30
+        implicitHeight: 50 // In line with the dots and the arrow buttons.
         objectName: "completeButton"
         text: skin.tour.visible ? qsTrId(skin.tour.completeLabel).toUpperCase() : ""
         visible: skin.tour.completeButtonVisible

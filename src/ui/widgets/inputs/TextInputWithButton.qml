@@ -15,6 +15,7 @@ TextField {
         id: button
 
         objectName: "textInputButton"
+        font.letterSpacing: 0 // Not that of a masked field.
         styleName: text === "" ? "icon text" : "textInputButton"
 
         onClicked: field.buttonClick()
