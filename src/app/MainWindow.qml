@@ -8,6 +8,9 @@ Window {
     required property PavletMobile app
 
     color: Theme.page
+    // For the file dialog that Qt draws where the desktop has none.
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.strongText
     title: "Pavlet"
 
     // The one place where design pixels become the screen's.

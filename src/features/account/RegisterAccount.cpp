@@ -7,6 +7,13 @@
 #include "features/account/business/StartNewTrainingCommand.h"
 #include "features/account/controller/SettingsController.h"
 #include "features/account/view/newId/NewIDMessagePopup.h"
+#include "features/account/platform/FileImagePicker.h"
+#include "features/account/view/newId/NewIDView.h"
+#include "features/account/view/settings/SettingsMessagePopup.h"
+#include "features/account/view/settings/SettingsView.h"
+#include "features/account/view/support/ContactSupportPopup.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/ViewRegistry.h"
 #include "features/account/view/newId/NewUserIDPopUp.h"
 #include "session/business/CommandEvent.h"
 #include "session/business/Commands.h"
@@ -33,6 +40,8 @@ void registerPopups()
     popups->registerPopup(PopupTypes::SEND_EMAIL_POPUP);
     popups->registerPopup(PopupTypes::NEW_USER_POPUP);
     popups->registerPopup(PopupTypes::NEW_ID_MESSAGE_POPUP);
+    popups->registerPopup(PopupTypes::SETTINGS_MESSAGE_POPUP);
+    popups->registerPopup(PopupTypes::CONTACT_SUPPORT_POPUP);
 }
 
 } // namespace
@@ -41,6 +50,9 @@ void registerAccount()
 {
     registerCommands();
     registerPopups();
+    ViewRegistry::add<SettingsView>(AppViews::SETTINGS_VIEW, {.data = [] { return MainModel::instance()->user().get(); }});
+    ViewRegistry::add<NewIDView>(AppViews::NEW_ID_VIEW, {.rebuilt = true});
+    AppScope::provide<ImagePicker>(std::make_unique<FileImagePicker>());
     QObject::connect(AppEvents::instance(), &AppEvents::userSettingsLoaded, SettingsController::instance(),
                      &SettingsController::applyUserSettingsLocal);
 }

@@ -9,8 +9,10 @@ import Pavlet.Ui
 Item {
     id: bar
 
-    property list<string> labels
+    property var labels: []
     property int selectedIndex: -1
+    /// For a bar that is given its width: shares it evenly, whatever the labels.
+    property bool evenly: false
     /// "" for segments in one frame, "crumbsBar" for a trail, or another row of BarStyle.cpp.
     property string styleName
     readonly property BarStyle look: StyleSheet.bar(styleName)
@@ -39,6 +41,7 @@ Item {
                 objectName: bar.objectName + "." + index
                 Layout.fillHeight: true
                 Layout.fillWidth: true
+                Layout.preferredWidth: bar.evenly ? 1 : -1
                 checked: index === bar.selectedIndex
                 joinedLeft: bar.look.joined && index > 0
                 joinedRight: bar.look.joined && index < bar.labels.length - 1

@@ -76,10 +76,13 @@ constexpr Row ROWS[] = {
     {"calendarDisabledNumbers", Theme::rule, CAPTION},
     {"calendarDatesTextField", Theme::deepAccent, Theme::axisSize()},
 
+    // Settings
+    {"settingsLabel", Theme::text, 14, QFont::Bold},
+    {"settingsHeading", Theme::text, 27},
     // New training ID
     {"productName", Theme::accent, TITLE},
     {"stepIndexName", Theme::tint, CAPTION},
-    {"wizardIndexLabel", Theme::accent, 40},
+    {"wizardIndexLabel", Theme::accent, TITLE, QFont::DemiBold},
     {"wizardValueLabel", Theme::accent, 22},
 
     // Resource centre

@@ -7,11 +7,11 @@
 
 void MailResult::showTip(const QString &key)
 {
-    UIController::instance()->showNotification(MainModel::instance()->getLocalizedString(key));
+    UIController::instance()->showNotification(MainModel::localized(key));
 }
 
 void MailResult::showMessage(const QString &key)
 {
     PopupFactory::instance()->showPopup(PopupTypes::MESSAGE_POPUP,
-                                        {.message = MainModel::instance()->getLocalizedString(key)});
+                                        {.message = MainModel::localized(key)});
 }

@@ -26,5 +26,5 @@ void StartNewTrainingCommand::onCommandFailed(const Fault &fault, bool /*showPop
         return;
     BaseCommand::onCommandFailed(fault, false);
     PopupFactory::instance()->showPopup(PopupTypes::NEW_ID_MESSAGE_POPUP,
-                                        {.message = MainModel::instance()->getLocalizedString("NewIDQuotaIsOut")});
+                                        {.message = MainModel::localized("NewIDQuotaIsOut")});
 }

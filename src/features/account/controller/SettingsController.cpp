@@ -1,6 +1,7 @@
 #include "features/account/controller/SettingsController.h"
 
 #include "base/consts/AppConsts.h"
+#include "features/account/TestLanguage.h"
 #include "base/storage/StorageManager.h"
 #include "base/util/Logger.h"
 #include "base/util/MeasureUtil.h"
@@ -20,9 +21,6 @@
 #include <QPainter>
 
 namespace {
-
-/// The translators' language, which the server does not list.
-constexpr QLatin1StringView TEST_LANGUAGE_CODE{"te-ST"};
 
 std::shared_ptr<BaseUserVO> currentUser()
 {
@@ -63,21 +61,21 @@ SettingsController::SettingsController()
 }
 
 void SettingsController::changeUserName(const QString &name, const QObject *context,
-                                        const std::function<void()> &onSaved)
+                                        const std::function<void()> &onSaved, const std::function<void()> &onFailed)
 {
     if (!currentUser())
         return;
     Logger::logDebug("Changing user name");
-    Commands::runEvent(CommandEvent::SET_USER_NAME, name, {.context = context, .success = onSaved});
+    Commands::runEvent(CommandEvent::SET_USER_NAME, name, {.context = context, .success = onSaved, .fault = onFailed, .dropped = onFailed});
 }
 
 void SettingsController::changeUserEmail(const QString &email, const QObject *context,
-                                         const std::function<void()> &onSaved)
+                                         const std::function<void()> &onSaved, const std::function<void()> &onFailed)
 {
     if (const auto user = currentUser(); !user || user->roleType() != UserRoleType::COACH)
         return;
     Logger::logDebug("Changing user email");
-    Commands::runEvent(CommandEvent::SET_USER_EMAIL, email, {.context = context, .success = onSaved});
+    Commands::runEvent(CommandEvent::SET_USER_EMAIL, email, {.context = context, .success = onSaved, .fault = onFailed, .dropped = onFailed});
 }
 
 void SettingsController::changeUserLanguage(const QString &langCode, bool force, const QObject *context,

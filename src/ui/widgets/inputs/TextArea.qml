@@ -12,6 +12,8 @@ InputRule {
     isActive: area.activeFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
+    onActiveFocusChanged: if (activeFocus) area.forceActiveFocus()
+
     Flickable {
         anchors.bottomMargin: 2
         anchors.fill: parent

@@ -10,11 +10,10 @@
 
 void NewUserIDPopUp::copy() const
 {
-    const MainModel *model = MainModel::instance();
-    QGuiApplication::clipboard()->setText(model->getLocalizedString("newIdUsername") + ' ' + username() + ", "
-                                          + model->getLocalizedString("newIdPassword") + ' ' + password());
+    QGuiApplication::clipboard()->setText(MainModel::localized("newIdUsername") + ' ' + username() + ", "
+                                          + MainModel::localized("newIdPassword") + ' ' + password());
     PopupFactory::instance()->showPopup(PopupTypes::NEW_ID_MESSAGE_POPUP,
-                                        {.message = model->getLocalizedString("copyCreditsMessage")});
+                                        {.message = MainModel::localized("copyCreditsMessage")});
 }
 
 void NewUserIDPopUp::sendPdf() const

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pavlet.Account
+import Pavlet.Ui
+
+Item {
+    id: skin
+
+    required property SelectionProductStep view
+
+    ContentColumn {
+        Label {
+            objectName: "productPrompt"
+            Layout.alignment: Qt.AlignHCenter
+            styleName: "title"
+            text: qsTrId(skin.view.tileCount > 0 ? "NewIDProductPrompt" : "NewIDNoProducts")
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+            Layout.maximumWidth: parent.width
+            spacing: Theme.space32
+
+            Repeater {
+                model: skin.view.tileCount
+
+                ProductSelectionButtonItemRenderer {
+                    required property int index
+
+                    objectName: "productTile" + index
+                    Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 284
+                    tile: skin.view.tiles[index]
+
+                    onClicked: skin.view.choose(index)
+                }
+            }
+        }
+
+        Label {
+            objectName: "quotaLabel"
+            Layout.alignment: Qt.AlignHCenter
+            text: skin.view.quota
+        }
+    }
+}

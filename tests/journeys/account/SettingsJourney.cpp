@@ -1,0 +1,204 @@
+#include "AccountFixture.h"
+
+#include "base/util/PasswordUtils.h"
+#include "session/util/SavedCredentials.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/IMainController.h"
+#include "ui/theme/Theme.h"
+
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class SettingsJourney : public AccountFixture
+{
+protected:
+    void openSettings(const QString &account)
+    {
+        signIn(account);
+        goToView(AppViews::SETTINGS_VIEW);
+    }
+
+    void typePassword(const QString &password, const QString &confirmation)
+    {
+        type("passwordTextInput", password);
+        type("passwordConfirmTextInput", confirmation);
+    }
+
+    /// Answers the file dialog with a file of these contents; a null picture makes an empty file.
+    void pickIcon(const QImage &picture)
+    {
+        QFile file(m_folder.filePath("icon.png"));
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        picture.save(&file, "PNG");
+        file.close();
+
+        tap("changeIconButton");
+        QObject *dialog = window()->findChild<QObject *>("imageFileDialog");
+        ASSERT_TRUE(dialog);
+        // Qt's dialog takes a selection from code only as it opens.
+        QMetaObject::invokeMethod(dialog, "reject");
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_folder.path()));
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(file.fileName()));
+        tap("changeIconButton");
+        settle();
+        screenshot("settings-file-dialog");
+        QMetaObject::invokeMethod(dialog, "accept");
+        settle();
+    }
+
+    static QImage orangePicture()
+    {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(ORANGE);
+        return picture;
+    }
+
+    static inline const QColor ORANGE{240, 160, 40};
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SettingsJourney, EverySettingIsThereAfterARestart)
+{
+    openSettings("coach");
+    screenshot("settings");
+    tap("helpButton");
+    screenshot("settings-help");
+    tap("helpButton");
+
+    type("userNameTextInput", "Ann Berg");
+    tap("saveNameButton");
+    EXPECT_EQ(text("saveNameButton"), "SAVED");
+    type("emailTextInput", "ann@example");
+    EXPECT_FALSE(isReachable("saveEmailButton"));
+    type("emailTextInput", "ann@example.org");
+    tap("saveEmailButton");
+    typePassword("Heron-7-lake", "Heron-7-lake");
+    screenshot("settings-edited");
+    tap("savePassButton");
+    EXPECT_EQ(dismissMessage(), localized("PassChanged"));
+    EXPECT_EQ(text("passwordTextInput"), PasswordUtils::DUMMY_PASSWORD);
+    tap("saveCredsCheckBox");
+    choose("timeZoneCombobox", localized("TimeZone0"));
+    tap("swatch4");
+    pickIcon(orangePicture());
+    choose("langCombobox", "Svenska");
+    EXPECT_EQ(text("screenHeading"), "Mina inställningar");
+    EXPECT_EQ(text("saveNameButton"), "SPARA");
+    screenshot("settings-changed");
+
+    restart();
+    const CredentialsVO saved = SavedCredentials::getSavedCredentialsForUser("coach");
+    EXPECT_TRUE(saved.save);
+    EXPECT_EQ(saved.password, "Heron-7-lake");
+    submitLogin("coach", "Heron-7-lake");
+    waitUntil([] { return currentView() == AppViews::HOME_VIEW; });
+    goToView(AppViews::SETTINGS_VIEW);
+    EXPECT_EQ(text("userNameTextInput"), "Ann Berg");
+    EXPECT_EQ(text("emailTextInput"), "ann@example.org");
+    EXPECT_EQ(text("langCombobox"), "Svenska");
+    EXPECT_EQ(text("timeZoneCombobox"), localized("TimeZone0"));
+    EXPECT_EQ(Theme::schemeName(), "PURPLE");
+    EXPECT_EQ(colorAt("settingsUserIcon"), ORANGE);
+
+    standIn.clearCalls();
+    tap("timeZoneCombobox");
+    screenshot("settings-zones");
+    tapRow(find("comboList"), localized("TimeZone0"));
+    EXPECT_TRUE(standIn.calls("set_role_time_zone").isEmpty());
+}
+
+TEST_F(SettingsJourney, AFailedSaveCanBeSentAgainAndAnUnsavedEditIsDiscarded)
+{
+    openSettings("coach");
+    const auto user = MainModel::instance()->user();
+    const QString oldName = user->name;
+    standIn.script("set_role_name", {.errorDetails = "No", .times = 2});
+    type("userNameTextInput", "Ann Berg");
+    tap("saveNameButton");
+    EXPECT_EQ(dismissMessage(), "Command failed: SET_USER_NAME");
+    EXPECT_EQ(user->name, oldName);
+    tap("saveNameButton");
+    EXPECT_EQ(user->name, "Ann Berg");
+
+    type("userNameTextInput", "Somebody else");
+    tap("homeButton");
+    goToView(AppViews::SETTINGS_VIEW);
+    EXPECT_EQ(text("userNameTextInput"), "Ann Berg");
+    EXPECT_FALSE(isReachable("saveNameButton"));
+}
+
+TEST_F(SettingsJourney, APasswordNeedsItsConfirmationAndIsSavedAsItWasSent)
+{
+    openSettings("coach");
+    type("passwordTextInput", "x");
+    EXPECT_FALSE(isReachable("savePassButton"));
+    tap("passwordConfirmTextInput");
+    tap("savePassButton");
+    screenshot("settings-wrong-confirmation");
+    EXPECT_EQ(dismissMessage(), localized("WrongConfirmationPassword"));
+    EXPECT_EQ(text("passwordTextInput"), "");
+    EXPECT_TRUE(standIn.calls("set_role_password").isEmpty());
+
+    standIn.script("set_role_password", {.hold = true});
+    allowPendingRequests(1);
+    typePassword("x", "x");
+    tap("savePassButton");
+    type("passwordTextInput", "later");
+    waitUntil([this] { return standIn.release() > 0; });
+    allowPendingRequests(0);
+    settle();
+    EXPECT_EQ(MainModel::instance()->credentials().password, "x");
+}
+
+TEST_F(SettingsJourney, ATraineeAfterACoachSeesTheirOwnAndChangesOnlyThePassword)
+{
+    openSettings("coach");
+    pickIcon(orangePicture());
+    IMainController::instance()->logout();
+    openSettings("trainee");
+    screenshot("settings-trainee");
+    EXPECT_EQ(text("userNameTextInput"), MainModel::instance()->user()->name);
+    EXPECT_NE(colorAt("settingsUserIcon"), ORANGE);
+    EXPECT_FALSE(isReachable("userNameTextInput"));
+    EXPECT_FALSE(isShown("saveNameButton"));
+    EXPECT_FALSE(isShown("emailTextInput"));
+    EXPECT_TRUE(isShown("savePassButton"));
+}
+
+TEST_F(SettingsJourney, AFileThatIsNoPictureLeavesTheIconUntilItIsRemoved)
+{
+    openSettings("coach");
+    pickIcon(orangePicture());
+    pickIcon({});
+    EXPECT_TRUE(tip().startsWith("Gallery error."));
+    EXPECT_EQ(colorAt("settingsUserIcon"), ORANGE);
+
+    tap("deleteIconButton");
+    EXPECT_NE(colorAt("settingsUserIcon"), ORANGE);
+    EXPECT_TRUE(MainModel::instance()->user()->image().isNull());
+}
+
+TEST_F(SettingsJourney, FiveQuickPressesSwitchToTheTestLanguage)
+{
+    openSettings("coach");
+    const auto pressTimes = [this](int count) {
+        while (count-- > 0)
+            QuickTest::tap("hiddenTarget");
+        settle();
+    };
+    pressTimes(4);
+    advance(1s);
+    pressTimes(4);
+    EXPECT_TRUE(standIn.calls("set_role_languagecode").isEmpty());
+    advance(1s);
+    pressTimes(5);
+    EXPECT_EQ(sent("set_role_languagecode"), (ValueList{nullptr, "te-ST"}));
+    EXPECT_EQ(text("langCombobox"), localized("UserSettingsLanguage"));
+}
+
+} // namespace
