@@ -6,18 +6,18 @@
 #include "features/account/business/SendPdfCommand.h"
 #include "features/account/business/StartNewTrainingCommand.h"
 #include "features/account/controller/SettingsController.h"
-#include "features/account/view/newId/NewIDMessagePopup.h"
 #include "features/account/platform/FileImagePicker.h"
+#include "features/account/view/newId/NewIDMessagePopup.h"
 #include "features/account/view/newId/NewIDView.h"
+#include "features/account/view/newId/NewUserIDPopUp.h"
 #include "features/account/view/settings/SettingsMessagePopup.h"
 #include "features/account/view/settings/SettingsView.h"
 #include "features/account/view/support/ContactSupportPopup.h"
-#include "ui/navigation/AppViews.h"
-#include "ui/navigation/ViewRegistry.h"
-#include "features/account/view/newId/NewUserIDPopUp.h"
 #include "session/business/CommandEvent.h"
 #include "session/business/Commands.h"
 #include "ui/navigation/AppEvents.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/ViewRegistry.h"
 #include "ui/popup/PopupFactory.h"
 
 namespace {
@@ -50,7 +50,8 @@ void registerAccount()
 {
     registerCommands();
     registerPopups();
-    ViewRegistry::add<SettingsView>(AppViews::SETTINGS_VIEW, {.data = [] { return MainModel::instance()->user().get(); }});
+    ViewRegistry::add<SettingsView>(AppViews::SETTINGS_VIEW,
+                                    {.data = [] { return MainModel::instance()->user().get(); }});
     ViewRegistry::add<NewIDView>(AppViews::NEW_ID_VIEW, {.rebuilt = true});
     AppScope::provide<ImagePicker>(std::make_unique<FileImagePicker>());
     QObject::connect(AppEvents::instance(), &AppEvents::userSettingsLoaded, SettingsController::instance(),

@@ -35,7 +35,10 @@ protected:
 
     static QDate today() { return Clock::instance()->now().date(); }
     static QDate born() { return today().addYears(-2); }
-    static QString endDateAfter(int days) { return QLocale("en_US").toString(today().addDays(1 + days), "MMMM d, yyyy"); }
+    static QString endDateAfter(int days)
+    {
+        return QLocale("en_US").toString(today().addDays(1 + days), "MMMM d, yyyy");
+    }
     int idsLeft() const { return text("quotaLabel").section(": ", 1).toInt(); }
     QString value(const char *row) const { return property(row, "value").toString(); }
 };

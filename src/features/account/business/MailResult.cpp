@@ -12,6 +12,5 @@ void MailResult::showTip(const QString &key)
 
 void MailResult::showMessage(const QString &key)
 {
-    PopupFactory::instance()->showPopup(PopupTypes::MESSAGE_POPUP,
-                                        {.message = MainModel::localized(key)});
+    PopupFactory::instance()->showPopup(PopupTypes::MESSAGE_POPUP, {.message = MainModel::localized(key)});
 }

@@ -1,10 +1,10 @@
 #include "features/account/controller/SettingsController.h"
 
 #include "base/consts/AppConsts.h"
-#include "features/account/TestLanguage.h"
 #include "base/storage/StorageManager.h"
 #include "base/util/Logger.h"
 #include "base/util/MeasureUtil.h"
+#include "features/account/TestLanguage.h"
 #include "session/business/CommandEvent.h"
 #include "session/business/Commands.h"
 #include "session/model/MainModel.h"
@@ -66,7 +66,8 @@ void SettingsController::changeUserName(const QString &name, const QObject *cont
     if (!currentUser())
         return;
     Logger::logDebug("Changing user name");
-    Commands::runEvent(CommandEvent::SET_USER_NAME, name, {.context = context, .success = onSaved, .fault = onFailed, .dropped = onFailed});
+    Commands::runEvent(CommandEvent::SET_USER_NAME, name,
+                       {.context = context, .success = onSaved, .fault = onFailed, .dropped = onFailed});
 }
 
 void SettingsController::changeUserEmail(const QString &email, const QObject *context,
@@ -75,7 +76,8 @@ void SettingsController::changeUserEmail(const QString &email, const QObject *co
     if (const auto user = currentUser(); !user || user->roleType() != UserRoleType::COACH)
         return;
     Logger::logDebug("Changing user email");
-    Commands::runEvent(CommandEvent::SET_USER_EMAIL, email, {.context = context, .success = onSaved, .fault = onFailed, .dropped = onFailed});
+    Commands::runEvent(CommandEvent::SET_USER_EMAIL, email,
+                       {.context = context, .success = onSaved, .fault = onFailed, .dropped = onFailed});
 }
 
 void SettingsController::changeUserLanguage(const QString &langCode, bool force, const QObject *context,

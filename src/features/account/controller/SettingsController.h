@@ -20,9 +20,11 @@ class SettingsController : public QObject, public Singleton<SettingsController>
 public:
     // On the server
 
-    void changeUserName(const QString &name, const QObject *context, const std::function<void()> &onSaved, const std::function<void()> &onFailed = {});
+    void changeUserName(const QString &name, const QObject *context, const std::function<void()> &onSaved,
+                        const std::function<void()> &onFailed = {});
     /// Only a coach has an address to change.
-    void changeUserEmail(const QString &email, const QObject *context, const std::function<void()> &onSaved, const std::function<void()> &onFailed = {});
+    void changeUserEmail(const QString &email, const QObject *context, const std::function<void()> &onSaved,
+                         const std::function<void()> &onFailed = {});
     /// The interface switches when the string table arrives, whether or not the server has taken the language.
     void changeUserLanguage(const QString &langCode, bool force = false, const QObject *context = nullptr,
                             std::function<void()> onStringsLoaded = {}, std::function<void()> onStringsFailed = {});

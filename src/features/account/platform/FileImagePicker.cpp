@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 FileImagePicker::FileImagePicker()
 {
@@ -34,7 +34,8 @@ void FileImagePicker::setUpDialog()
     if (!m_fileDialog)
         return;
     const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    m_fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(pictures.exists() ? pictures.path() : QDir::homePath()));
+    m_fileDialog->setProperty("currentFolder",
+                              QUrl::fromLocalFile(pictures.exists() ? pictures.path() : QDir::homePath()));
     m_fileDialog->setProperty("parentWindow", QVariant::fromValue<QWindow *>(UIUtil::getStage()));
     connect(m_fileDialog, SIGNAL(accepted()), this, SLOT(onAccepted()));
 }

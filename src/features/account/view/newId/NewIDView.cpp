@@ -76,7 +76,8 @@ QList<NewIDWizardStepVO> NewIDView::stepRecords() const
     const int current = currentStep();
     return {
         {1, MainModel::localized("NewIDStepProduct"), product, true, current},
-        {2, MainModel::localized("NewIDStepSettings"), m_settingsPage.summary(), hasProduct && !choices.isVN(), current},
+        {2, MainModel::localized("NewIDStepSettings"), m_settingsPage.summary(), hasProduct && !choices.isVN(),
+         current},
         {3, MainModel::localized("NewIDStepTrainee"), m_personalPage.summary(), hasProduct, current},
     };
 }

@@ -43,9 +43,7 @@ void PasswordRow::save()
     };
     PopupFactory::instance()->showPopup(
         PopupTypes::SETTINGS_MESSAGE_POPUP,
-        {.message = MainModel::localized("WrongConfirmationPassword"),
-         .context = this,
-         .okHandler = emptyFields});
+        {.message = MainModel::localized("WrongConfirmationPassword"), .context = this, .okHandler = emptyFields});
 }
 
 bool PasswordRow::hasPassword() const

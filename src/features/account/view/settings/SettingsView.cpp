@@ -1,9 +1,9 @@
 #include "features/account/view/settings/SettingsView.h"
 
 #include "base/consts/AppConsts.h"
-#include "features/account/TestLanguage.h"
 #include "base/consts/StyleConst.h"
 #include "base/util/StringUtil.h"
+#include "features/account/TestLanguage.h"
 #include "session/model/MainModel.h"
 #include "session/model/PermissionsModel.h"
 #include "session/util/SavedCredentials.h"
@@ -84,7 +84,8 @@ int SettingsView::saveButtonWidth()
 
 QString SettingsView::version()
 {
-    return MainModel::localized(AppConsts::IS_MOBILE() ? "AldovaMobileVersion" : "AldovaWebVersion") + AppConsts::APP_VERSION;
+    return MainModel::localized(AppConsts::IS_MOBILE() ? "AldovaMobileVersion" : "AldovaWebVersion")
+           + AppConsts::APP_VERSION;
 }
 
 void SettingsView::toggleRememberPassword()

@@ -55,12 +55,13 @@ void ContactSupportPopup::send()
     if (!canSend() || !MainModel::instance()->user())
         return;
     setSending(true);
-    Commands::runEvent(CommandEvent::SEND_CONTACT_FORM_COMMAND,
-                       {.subject = "Pavlet support mail", .message = composeBody(), .replyToAddress = m_email.trimmed()},
-                       {.context = this,
-                        .success = [this] { close(); },
-                        .fault = [this](const Fault &fault) { onFailed(fault); },
-                        .dropped = [this] { setSending(false); }});
+    Commands::runEvent(
+        CommandEvent::SEND_CONTACT_FORM_COMMAND,
+        {.subject = "Pavlet support mail", .message = composeBody(), .replyToAddress = m_email.trimmed()},
+        {.context = this,
+         .success = [this] { close(); },
+         .fault = [this](const Fault &fault) { onFailed(fault); },
+         .dropped = [this] { setSending(false); }});
 }
 
 void ContactSupportPopup::updateStrings()
