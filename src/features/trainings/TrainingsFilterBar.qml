@@ -64,7 +64,7 @@ Rectangle {
         box: TrainingsView.ShowAll
         text: qsTrId("ShowAllHeading")
         view: bar.view
-        width: 125
+        width: 132
     }
 
     TextInputWithButton {
@@ -81,7 +81,7 @@ Rectangle {
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         placeholderText: qsTrId("Search")
         text: bar.view.searchText
-        width: 190
+        width: 186
 
         onAccepted: bar.view.search()
         onButtonClick: bar.view.search()

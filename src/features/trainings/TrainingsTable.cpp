@@ -10,7 +10,7 @@ namespace {
 MobileGridComponentColumn column(const QString &key, const QString &dataField, double width, bool isNumeric = false)
 {
     MobileGridComponentColumn column;
-    column.headerText = MainModel::instance()->getLocalizedString(key);
+    column.headerText = MainModel::localized(key);
     column.dataField = dataField;
     column.actualWidth = width;
     column.isNumeric = isNumeric;

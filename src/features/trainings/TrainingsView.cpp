@@ -37,7 +37,8 @@ void TrainingsView::loadData()
     m_trainingList.setColumns(TrainingsTable::getHeaders());
     setSearch(false, {});
     m_panelLink.initDetailsPanel();
-    if (TrainingDetailsPanel::instance()->isShown()) {
+    const TrainingDetailsPanel *panel = TrainingDetailsPanel::instance();
+    if (panel->isShown() || panel->isAboutToShow()) {
         // The panel's trainee may be anybody's, in any status.
         setBoxes(TrainingFilters(EVERY_BOX));
         requestTrainings([this] { refreshTrainingsListAndScrollToSelectedItem(); });
@@ -172,7 +173,7 @@ void TrainingsView::showBusyIndicator(bool show)
 {
     if (show && !TrainingDetailsPanel::instance()->isShown()) {
         m_holdsSpinner = true;
-        UIController::instance()->showApplicationSpinner(MainModel::instance()->getLocalizedString("processing"));
+        UIController::instance()->showApplicationSpinner(MainModel::localized("processing"));
     } else if (!show && std::exchange(m_holdsSpinner, false)) {
         UIController::instance()->hideApplicationSpinner();
     }

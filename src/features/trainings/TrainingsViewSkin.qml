@@ -2,10 +2,12 @@ import QtQuick
 import Pavlet.Ui
 import Pavlet.Trainings
 
-Item {
+Rectangle {
     id: skin
 
     required property TrainingsView view
+
+    color: Theme.page
 
     Item {
         objectName: "trainingsContent"

@@ -59,8 +59,8 @@ constexpr Row ROWS[] = {
     {"notificationHeaderLabel", Theme::strongText, BODY, QFont::DemiBold},
     {"reportCalendarText", Theme::text, CAPTION},
     {"reportCalendarValue", Theme::accent},
-    {"detailsValue", Theme::accent},
-    {"detailsText", Theme::strongText},
+    {"detailsValue", Theme::accent, BODY, QFont::DemiBold},
+    {"detailsText", Theme::strongText, CAPTION},
     {"detailedLabelText", Theme::accent},
     {"detailedLabelValue", Theme::strongText},
 

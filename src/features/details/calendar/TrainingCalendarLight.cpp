@@ -68,7 +68,7 @@ void TrainingCalendarLight::setFirstDayOfWeek(int day)
 
 QString TrainingCalendarLight::getMonthYear() const
 {
-    const QString name = MainModel::instance()->getLocalizedString("month_" + QString::number(m_month + 1));
+    const QString name = MainModel::localized("month_" + QString::number(m_month + 1));
     return (name + ' ' + QString::number(m_year)).toUpper();
 }
 
@@ -76,7 +76,7 @@ QStringList TrainingCalendarLight::daysNames() const
 {
     QStringList names;
     for (const char *key : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
-        names.append(MainModel::instance()->getLocalizedString(key));
+        names.append(MainModel::localized(key));
     std::ranges::rotate(names, names.begin() + m_firstDayOfWeek);
     return names;
 }

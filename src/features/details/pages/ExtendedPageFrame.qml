@@ -3,7 +3,7 @@ import Pavlet.Ui
 import Pavlet.Details
 
 /// The root of a page's skin: the header, its rule, and the content area, into which the children go.
-Item {
+Rectangle {
     id: frame
 
     required property BaseExtendedView page
@@ -19,6 +19,8 @@ Item {
     /// The room between the header and the pager's controls.
     readonly property real viewportHeight: scroller.height
     readonly property bool scrollable: page?.scrollable ?? false
+
+    color: Theme.page
 
     data: [
         Label {

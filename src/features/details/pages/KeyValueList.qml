@@ -17,6 +17,7 @@ Column {
             required property var modelData
 
             key: modelData.key
+            ratio: 0.8
             rowIndex: index
             value: modelData.value
             width: list.width

@@ -63,7 +63,10 @@ QList<std::pair<LineChart *, int>> TrainingExtendedFirstView::zrtGraphs()
 
 void TrainingExtendedFirstView::commitData()
 {
-    const ExtendedTrainingInfo &info = *TrainingModel::instance()->extendedTrainingInfo();
+    // The page can be built while only some parts have arrived, or ever will.
+    const ExtendedTrainingInfo *record = TrainingModel::instance()->extendedTrainingInfo();
+    const ExtendedTrainingInfo nothing;
+    const ExtendedTrainingInfo &info = record->allDataLoaded() ? *record : nothing;
     TrainingWidgets::markSessions(m_nextMonthCalendar, info);
     TrainingWidgets::markSessions(m_calendar, info);
     m_calendar.setFullMonth(m_nextMonthCalendar.fullMonth() - 1);
@@ -82,7 +85,7 @@ void TrainingExtendedFirstView::commitData()
 
 void TrainingExtendedFirstView::updateStrings()
 {
-    const auto text = [](const QString &key) { return MainModel::instance()->getLocalizedString(key); };
+    const auto text = MainModel::localized;
     TrainingWidgets::describeIndexChart(m_indexGraph);
     m_timeGraph.setGraphTitle(text("TrainingTimeHeading").toUpper());
     m_timeGraph.setTitleX(text("trainingSessionAxis").toUpper());

@@ -31,6 +31,7 @@ TrainingExtendedThirdView::TrainingExtendedThirdView()
     : BaseExtendedView(Content::Still)
 {
     m_timeline.setValidateMinimum(true);
+    m_timeline.setCanvasPaddings({50, 8, 10, 50});
     connect(&m_doseGraphs, &GameGraphsListComponent::selectedItemChange, this, [this](int gameId) {
         m_timeline.selectBlock(gameId);
         toggleOverlay(gameId);
@@ -112,9 +113,8 @@ void TrainingExtendedThirdView::hide()
 
 void TrainingExtendedThirdView::updateStrings()
 {
-    const MainModel *model = MainModel::instance();
-    m_timeline.setTitleX(model->getLocalizedString("timeHeading").toUpper());
-    m_timeline.setTitleY(model->getLocalizedString("level").toUpper());
+    m_timeline.setTitleX(MainModel::localized("timeHeading").toUpper());
+    m_timeline.setTitleY(MainModel::localized("level").toUpper());
     BaseExtendedView::updateStrings();
 }
 

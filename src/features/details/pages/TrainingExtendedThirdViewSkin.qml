@@ -7,6 +7,7 @@ ExtendedPageFrame {
     id: skin
 
     required property TrainingExtendedThirdView view
+    readonly property real barY: topBarVerticalPosition - 38
 
     objectName: "sessionDayPage"
     page: view
@@ -16,9 +17,10 @@ ExtendedPageFrame {
     topBar: [
         Button {
             objectName: "previousDayButton"
-            anchors.bottom: parent.bottom
             enabled: skin.view.canTurn
             height: 42
+            y: skin.barY
+            leftPadding: 0
             styleName: "backFrameButton"
             text: qsTrId("previous").toUpperCase()
             visible: skin.view.hasPreviousDay
@@ -27,8 +29,8 @@ ExtendedPageFrame {
         },
         TreatmentDayChooser {
             objectName: "treatmentDayButton"
-            anchors.bottom: parent.bottom
             height: 42
+            y: skin.barY
             view: skin.view
             visible: skin.view.hasDays
             width: 85
@@ -36,10 +38,11 @@ ExtendedPageFrame {
         },
         Button {
             objectName: "nextDayButton"
-            anchors.bottom: parent.bottom
             anchors.right: parent.right
             enabled: skin.view.canTurn
             height: 42
+            y: skin.barY
+            rightPadding: 0
             styleName: "nextFrameButton"
             text: qsTrId("next").toUpperCase()
             visible: skin.view.hasNextDay
@@ -66,6 +69,7 @@ ExtendedPageFrame {
     GameGraphsListComponentSkin {
         height: parent.height - y
         list: skin.view.doseGraphs
+        width: parent.width + Theme.space8
         y: 241
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 QVariant row(const QString &key, const QString &value)
 {
-    return QVariantMap{{"key", MainModel::instance()->getLocalizedString(key).toUpper()}, {"value", value}};
+    return QVariantMap{{"key", MainModel::localized(key).toUpper()}, {"value", value}};
 }
 
 QString wholeNumber(double number)
@@ -46,6 +46,6 @@ QVariantList TrainingFigures::statistics(const ExtendedTrainingInfo &info)
            + improvements(info)
            + QVariantList{row("min/sessions", training.formatedSessionLength()),
                           row("days/week", training.formatedSessionsPerWeek()),
-                          row("product", MainModel::instance()->getLocalizedString(edition)),
+                          row("product", MainModel::localized(edition)),
                           row("status", training.trainingStatusDisplay())};
 }

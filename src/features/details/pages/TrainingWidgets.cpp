@@ -14,9 +14,8 @@ void TrainingWidgets::markSessions(TrainingCalendarLight &calendar, const Extend
 
 void TrainingWidgets::describeIndexChart(ColumnChart &chart)
 {
-    const MainModel *model = MainModel::instance();
     chart.setProperties("TrainingDay", "Index");
-    chart.setGraphTitle(model->getLocalizedString("Index").toUpper());
-    chart.setTitleX(model->getLocalizedString("trainingSessionAxis").toUpper());
+    chart.setGraphTitle(MainModel::localized("Index").toUpper());
+    chart.setTitleX(MainModel::localized("trainingSessionAxis").toUpper());
     chart.setTitleY(chart.graphTitle());
 }

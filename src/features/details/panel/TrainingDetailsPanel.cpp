@@ -179,18 +179,22 @@ void TrainingDetailsPanel::executeAfterAnimationComplete(std::function<void()> f
 void TrainingDetailsPanel::requestState(State state)
 {
     endRequest();
-    MeasureUtil::callAfterNFrames(2, m_request.context(), [this, state] { setState(state); });
+    m_requestedState = state;
+    MeasureUtil::callAfterNFrames(2, m_request.context(),
+                                  [this] { setState(std::exchange(m_requestedState, UNDEFINED)); });
 }
 
 void TrainingDetailsPanel::endRequest()
 {
     m_request.reset();
+    m_requestedState = UNDEFINED;
     emit requestEnded();
 }
 
 void TrainingDetailsPanel::rasterize()
 {
     m_liveContent.reset();
+    m_simpleView.hideActivityIndicator(); // It would not move along.
     if (m_pendingState == EXTENDED)
         m_extendedView.rasterize();
     else
@@ -214,7 +218,6 @@ void TrainingDetailsPanel::moveTo(double pointerX)
         // A move that ran at the press gives way to the finger, or has placed the panel since.
         m_animation.stop();
         m_state = UNDEFINED;
-        m_simpleView.hideActivityIndicator();
         rasterize();
     }
     setX(std::clamp(pointerX - m_press->touchX, positionOf(EXTENDED), positionOf(HIDE)));

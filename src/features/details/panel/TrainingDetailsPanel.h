@@ -55,6 +55,8 @@ public:
 
     /// Ends the request that the panel is serving, and moves to `state` two frames from now.
     void requestState(State state);
+    /// Such a request is about to bring the panel out.
+    bool isAboutToShow() const { return ::isShown(m_requestedState); }
 
     /// The selected row of the trainings list, in that screen's coordinates. The border opens where the row meets it.
     void setRendererBounds(const std::optional<QRectF> &bounds);
@@ -120,6 +122,7 @@ private:
     CallScope m_liveContent;
     std::optional<Press> m_press;
     std::optional<QRectF> m_rendererBounds;
+    State m_requestedState = State::UNDEFINED;
     State m_pendingState = State::UNDEFINED;
     State m_state = State::COMPLETELY_HIDE; ///< Where it was last placed.
     double m_x = 0;

@@ -65,11 +65,11 @@ Item {
 
         objectName: "swipeButton"
         anchors.right: sheet.left
-        anchors.verticalCenter: parent.verticalCenter
-        height: 72
+        height: 64
         panel: skin.view
         stage: skin
         width: skin.view.handleWidth
+        y: 120 // Clear of the rows of the list and of the buttons of the navigation panel.
 
         // A tab that grows out of the sheet, over its border.
         Item {

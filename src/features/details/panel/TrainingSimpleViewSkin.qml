@@ -4,10 +4,12 @@ import Pavlet.Charts
 import Pavlet.Details
 
 /// Only the calendar's buttons take touches; any other goes through to the panel.
-Item {
+Rectangle {
     id: skin
 
     required property TrainingSimpleView view
+
+    color: Theme.page
 
     Column {
         spacing: Theme.space24

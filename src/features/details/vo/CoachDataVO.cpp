@@ -18,14 +18,13 @@ double CoachDataVO::currentAverageTrainingTime() const
 
 void CoachDataVO::setTrainingStatus(int status)
 {
-    const MainModel *model = MainModel::instance();
     m_parts.trainingStatus = status;
     if (status == 0 || status == 1)
-        m_parts.newTrainingStatus = model->getLocalizedString("rejected");
+        m_parts.newTrainingStatus = MainModel::localized("rejected");
     else if (status == 2)
-        m_parts.newTrainingStatus = model->getLocalizedString("canceled");
+        m_parts.newTrainingStatus = MainModel::localized("canceled");
     else if (status == 3 || status == 7)
-        m_parts.newTrainingStatus = model->getLocalizedString("completed");
+        m_parts.newTrainingStatus = MainModel::localized("completed");
     else if (status >= 4 && status <= 6)
         m_parts.newTrainingStatus = "";
     emit trainingStatusChanged();

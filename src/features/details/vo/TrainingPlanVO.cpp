@@ -39,8 +39,8 @@ QList<MobileGridComponentColumn> TrainingPlanVO::trainingPlanHeaders() const
     QList<MobileGridComponentColumn> columns;
     for (const QString &name : m_columnNames) {
         MobileGridComponentColumn column;
-        column.headerText = MainModel::instance()->getLocalizedString(
-            name == DAY ? QString("TrainingPlanColumnDay") : QString("TrainingPlanColumnHeading_" + name));
+        column.headerText = MainModel::localized(name == DAY ? QString("TrainingPlanColumnDay")
+                                                             : QString("TrainingPlanColumnHeading_" + name));
         column.dataField = name;
         column.actualWidth = double(AppConsts::EXTENDED_TRAINING_CONTENT_WIDTH) / double(m_columnNames.size());
         column.sortable = false;
