@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes the treatment questionnaire part of the app.
+/// Makes the treatment questionnaire and the quiz dialog part of the app.
 void registerQuestionnaire();

@@ -36,6 +36,9 @@ struct QuestionnaireQuestionVO : BaseQuestionVO
     /// How many questions of the unfiltered list have been answered already.
     static int getStartIndex(const QList<QuestionnaireQuestionVO> &questions);
 
+    /// Answered on a slider.
+    bool isPercentage() const { return maxvalue == 100; }
+
     /// Builds `answersOptions`.
     void init();
 

@@ -6,11 +6,14 @@ Item {
     id: background
 
     property bool isActive: false
+    /// False for a field that lies in a frame of its own.
+    property bool ruled: true
 
     Rectangle {
         anchors.bottom: parent.bottom
         color: background.isActive ? Theme.accent : Theme.rule
         height: 2
+        visible: background.ruled
         width: parent.width
     }
 }

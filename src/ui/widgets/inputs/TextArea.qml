@@ -7,6 +7,10 @@ InputRule {
     property alias text: area.text
     property alias placeholderText: area.placeholderText
 
+    function takeFocus() {
+        area.forceActiveFocus();
+    }
+
     implicitHeight: 120
     implicitWidth: 300
     isActive: area.activeFocus

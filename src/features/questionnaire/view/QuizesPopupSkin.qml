@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pavlet.Questionnaire
+import Pavlet.Ui
+
+/// A sheet on the bottom edge of the screen. It grows upward to hold each question, so Next never moves.
+ItemDetailsSkin {
+    id: skin
+
+    required property QuizesPopup popup
+    property real questionHeight
+    readonly property int chromeHeight: 196
+
+    /// Squares the two corners that meet the edge of the screen.
+    readonly property Item foot: Rectangle {
+        anchors.bottom: skin.bottom
+        color: skin.color
+        height: skin.radius
+        parent: skin
+        width: skin.width
+    }
+
+    border.color: Theme.rule
+    implicitWidth: popup.largestSize.width
+
+    buttonContent: Button {
+        objectName: "navigationButton"
+        Layout.alignment: Qt.AlignRight
+        Layout.preferredWidth: Math.max(160, implicitWidth)
+        enabled: skin.popup.nextEnabled
+        text: skin.popup.nextLabel
+
+        onClicked: skin.popup.next()
+    }
+    Behavior on questionHeight {
+        enabled: skin.popup.busy
+
+        NumberAnimation {
+            duration: Theme.duration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    RowLayout {
+        Layout.topMargin: -Theme.space8
+
+        HTMLLabel {
+            objectName: "quizLabel"
+            Layout.fillWidth: true
+            html: skin.popup.progressHtml
+            styleName: "questionnaireHeader"
+        }
+
+        Button {
+            objectName: "closeIconGroup"
+            Layout.rightMargin: -Theme.space8
+            iconName: "close"
+            styleName: "icon"
+
+            onClicked: skin.popup.cancel()
+        }
+    }
+
+    Rectangle {
+        Layout.bottomMargin: Theme.space8
+        Layout.fillWidth: true
+        Layout.topMargin: -Theme.space8
+        color: Theme.rule
+        implicitHeight: Theme.space4
+        radius: height / 2
+
+        Rectangle {
+            color: Theme.accent
+            height: parent.height
+            radius: parent.radius
+            width: parent.width * skin.popup.progress
+        }
+    }
+
+    Item {
+        id: slideGroup
+
+        objectName: "slideGroup"
+        Layout.fillWidth: true
+        Layout.leftMargin: -skin.padding
+        Layout.preferredHeight: Math.min(skin.questionHeight, skin.popup.largestSize.height - skin.chromeHeight)
+        Layout.rightMargin: -skin.padding
+        clip: true
+
+        Repeater {
+            model: skin.popup.views
+
+            ViewHost {
+                id: host
+
+                required property BaseQuizesComponent entry
+                readonly property bool current: entry === skin.popup.currentView
+
+                height: slideGroup.height
+                view: entry
+                width: slideGroup.width
+                x: (skin.popup.shift - (current ? 0 : 1)) * width
+
+                Binding {
+                    property: "questionHeight"
+                    restoreMode: Binding.RestoreNone
+                    target: skin
+                    value: Math.max(280, Math.ceil(host.implicitHeight))
+                    when: host.current
+                }
+            }
+        }
+
+        InputBlocker {
+            anchors.fill: parent
+            visible: skin.popup.busy
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Pavlet.Questionnaire
+import Pavlet.Ui
+
+QuestionFrame {
+    id: skin
+
+    required property FreeTextQuizesComponent view
+
+    question: view
+
+    data: TapHandler {
+        onTapped: box.takeFocus()
+    }
+
+    AnswerBox {
+        id: box
+
+        implicitHeight: 200
+        placeholderText: qsTrId("QuizAnswerPrompt")
+        text: skin.view.answerText
+
+        onTextChanged: skin.view.answerText = text
+    }
+}
