@@ -65,8 +65,8 @@ TEST_F(QuestionViewsTest, AnOptionsQuestionIsCorrectWithExactlyTheCorrectOptions
 {
     // Option 0 was chosen in an earlier attempt.
     const std::tuple<Value, QList<int>, bool> cases[] = {
-        {ValueList{0, 2}, {2}, true},  {ValueList{0, 2}, {}, false}, {ValueList{0, 2}, {1, 2}, false},
-        {ValueList{0, 9, -1}, {}, true}, {Value(), {}, false},       {Value(), {0}, true},
+        {ValueList{0, 2}, {2}, true},    {ValueList{0, 2}, {}, false}, {ValueList{0, 2}, {1, 2}, false},
+        {ValueList{0, 9, -1}, {}, true}, {Value(), {}, false},         {Value(), {0}, true},
     };
     for (const auto &[correct, taps, expected] : cases) {
         const auto question = std::dynamic_pointer_cast<OptionsQuestionVO>(BaseVO::createShared<BaseQuestionVO>(

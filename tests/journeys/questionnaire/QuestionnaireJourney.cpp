@@ -121,7 +121,7 @@ TEST_F(QuestionnaireJourney, SlidersAndRatedGoals)
     screenshot("questionnaire-slider-open");
 
     slideTo(0);
-    drag("slider", {2000, 0}, QPointF(16, 20));
+    drag("slider", {800, 0}, QPointF(16, 20));
     next();
 
     slideTo(0.3);

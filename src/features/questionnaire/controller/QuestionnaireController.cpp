@@ -178,11 +178,11 @@ void QuestionnaireController::offerRetry(QPointer<BasePopup> &dialog, const QStr
 {
     if (isOpen(dialog))
         return;
-    ConfirmPopup *popup = PopupFactory::instance()->showPopup(
-        PopupTypes::CONFIRM_POPUP, {.message = MainModel::localized(messageKey),
-                                    .context = m_run.context(),
-                                    .okHandler = [this] { trySendingAnswersAgain(); },
-                                    .cancelHandler = std::move(cancelHandler)});
+    ConfirmPopup *popup = PopupFactory::instance()->showPopup(PopupTypes::CONFIRM_POPUP,
+                                                              {.message = MainModel::localized(messageKey),
+                                                               .context = m_run.context(),
+                                                               .okHandler = [this] { trySendingAnswersAgain(); },
+                                                               .cancelHandler = std::move(cancelHandler)});
     popup->setPopupType(ConfirmPopup::TRY_AGAIN_CANCEL);
     dialog = popup;
 }

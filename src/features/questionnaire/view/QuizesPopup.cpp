@@ -107,8 +107,8 @@ QSizeF QuizesPopup::largestSize()
 
 QString QuizesPopup::progressHtml() const
 {
-    const QString text = MainModel::localized("Question") + ' ' + QString::number(questionNumber()) + ' ' + MainModel::localized("of") + ' '
-                         + QString::number(questionTotal());
+    const QString text = MainModel::localized("Question") + ' ' + QString::number(questionNumber()) + ' '
+                         + MainModel::localized("of") + ' ' + QString::number(questionTotal());
     return isTreatment() ? text.toHtmlEscaped() : text;
 }
 

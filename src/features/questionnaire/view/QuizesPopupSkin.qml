@@ -15,11 +15,12 @@ ItemDetailsSkin {
 
     /// Squares the two corners that meet the edge of the screen.
     readonly property Item foot: Rectangle {
-        anchors.bottom: skin.bottom
         color: skin.color
         height: skin.radius
         parent: skin
-        width: skin.width
+        width: skin.width - 2 * x
+        x: skin.border.width
+        y: skin.height - height
     }
 
     border.color: Theme.rule
@@ -27,7 +28,7 @@ ItemDetailsSkin {
 
     buttonContent: Button {
         objectName: "navigationButton"
-        Layout.alignment: Qt.AlignRight
+        Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.max(160, implicitWidth)
         enabled: skin.popup.nextEnabled
         text: skin.popup.nextLabel

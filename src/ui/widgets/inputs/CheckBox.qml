@@ -12,6 +12,7 @@ T.AbstractButton {
     property bool framed: false
     /// One of several, of which only one can be chosen.
     property bool round: false
+    property real boxX: framed ? 6 : 0
     property color boxColor: inverse ? Theme.textOnAccent : checked || down ? Theme.accent : Theme.quietText
     property color textColor: inverse ? (checked || down ? Theme.textOnAccent : Theme.tint) : Theme.strongText
 
@@ -40,6 +41,6 @@ T.AbstractButton {
         height: control.height
         name: control.round ? (control.checked ? "radio_button_checked" : "radio_button_unchecked")
                             : (control.checked ? "check_box" : "check_box_outline_blank")
-        x: control.framed ? 6 : 0
+        x: control.boxX
     }
 }

@@ -48,5 +48,6 @@ QVariant ChoiceList::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ChoiceList::roleNames() const
 {
-    return {{LabelRole, "label"}, {SelectedRole, "selected"}, {UsableRole, "usable"}, {OldSelectionRole, "oldSelection"}};
+    return {
+        {LabelRole, "label"}, {SelectedRole, "selected"}, {UsableRole, "usable"}, {OldSelectionRole, "oldSelection"}};
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Pavlet.Questionnaire
-import Pavlet.Ui
 
 QuestionFrame {
     id: skin

@@ -16,12 +16,11 @@ CheckBox {
 
     objectName: "checkbox"
     Layout.fillWidth: true
+    boxX: Theme.space16
     checkable: false
     checked: selected
     enabled: usable
-    framed: true
     implicitHeight: Math.max(44, implicitContentHeight + Theme.space16)
-    indicator.x: Theme.space16
     leftPadding: 52
     rightPadding: 52
     text: label

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Pavlet.Questionnaire
-import Pavlet.Ui
 
 QuestionFrame {
     id: skin
