@@ -155,10 +155,13 @@ TEST_F(LongListJourney, FindsTheTraineeOfAPanelThatIsAlreadyOpen)
     const QString trainee = TrainingModel::instance()->trainingsList().last().userName;
     tap("homeButton");
 
-    Commands::runEvent(
-        NavigationEvent::SHOW_USER_TRAINING_DETAILS, {trainee, EXTENDED},
-        {.context = panel(), .success = [] { NavigationController::instance()->goToView(AppViews::TRAININGS_VIEW); }});
-    settle();
+    const auto followLink = [&] {
+        const auto showList = [] { NavigationController::instance()->goToView(AppViews::TRAININGS_VIEW); };
+        Commands::runEvent(NavigationEvent::SHOW_USER_TRAINING_DETAILS, {trainee, EXTENDED},
+                           {.context = panel(), .success = showList});
+        settle();
+    };
+    followLink();
     EXPECT_TRUE(isTicked("allTrainingsCheckBox"));
     EXPECT_GT(rows().size(), 5000);
     tap("swipeButton");
@@ -170,4 +173,8 @@ TEST_F(LongListJourney, FindsTheTraineeOfAPanelThatIsAlreadyOpen)
     tap("homeButton");
     EXPECT_EQ(panel()->state(), COMPLETELY_HIDE);
     EXPECT_EQ(TrainingModel::instance()->trainingFilters().filter(), TrainingFilters::DEFAULT_FILTER);
+
+    // With nothing to load, the list now comes before the panel has begun to move.
+    followLink();
+    EXPECT_EQ(panel()->state(), EXTENDED);
 }
