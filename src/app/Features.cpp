@@ -4,6 +4,7 @@
 #include "features/account/RegisterAccount.h"
 #include "features/login/RegisterLogin.h"
 #include "features/details/RegisterDetails.h"
+#include "features/home/RegisterHome.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
 #include "features/trainings/RegisterTrainings.h"
 
@@ -11,6 +12,7 @@ void registerFeatures()
 {
     // One line for each feature, whose library is also named in this folder's CMakeLists.txt.
     registerAccount();
+    registerHome();
     registerQuestionnaire();
     registerLogin();
     registerCharts();

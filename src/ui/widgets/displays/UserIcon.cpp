@@ -3,6 +3,7 @@
 #include "ui/pictures/Icons.h"
 #include "ui/theme/Theme.h"
 
+#include <QImage>
 #include <QPainter>
 
 UserIcon::UserIcon(QQuickItem *parent)
@@ -16,7 +17,8 @@ void UserIcon::paint(QPainter *painter)
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->setPen(Qt::NoPen);
 
-    if (m_image.isNull()) {
+    const auto image = m_image.value<QImage>();
+    if (image.isNull()) {
         const qreal margin = width() / 5;
         painter->setBrush(Theme::accent());
         painter->drawEllipse(boundingRect());
@@ -25,10 +27,10 @@ void UserIcon::paint(QPainter *painter)
         return;
     }
 
-    QRectF frame({}, QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio));
+    QRectF frame({}, QSizeF(image.size()).scaled(size(), Qt::KeepAspectRatio));
     frame.moveCenter(boundingRect().center());
     // The painter's own smoothing samples too few pixels to shrink a photograph well.
     const QSize pixels = painter->deviceTransform().mapRect(frame).size().toSize();
     painter->fillRect(frame, Theme::page());
-    painter->drawImage(frame, m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter->drawImage(frame, image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -2,14 +2,15 @@
 
 #include "ui/components/PaintedItem.h"
 
-#include <QImage>
+#include <QVariant>
 
 /// A user's own picture, whole and on white, or else the default one.
 class UserIcon : public PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image MEMBER m_image NOTIFY imageChanged)
+    /// A `QImage`, which the QML tools do not know as a type.
+    Q_PROPERTY(QVariant image MEMBER m_image NOTIFY imageChanged)
 
 public:
     explicit UserIcon(QQuickItem *parent = nullptr);
@@ -20,5 +21,5 @@ signals:
     void imageChanged();
 
 private:
-    QImage m_image;
+    QVariant m_image;
 };

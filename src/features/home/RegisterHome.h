@@ -1,0 +1,4 @@
+#pragma once
+
+/// The home screen, and the commands of its notifications feed.
+void registerHome();

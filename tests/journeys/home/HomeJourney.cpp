@@ -1,0 +1,78 @@
+#include "features/home/view/HomeView.h"
+#include "support/AppFixture.h"
+#include "ui/navigation/AppViewNavigator.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/UIUtil.h"
+
+using testing::ElementsAre;
+
+class HomeJourney : public AppFixture
+{
+protected:
+    /// The tiles in their order; a disabled one is in brackets.
+    QStringList tiles() const
+    {
+        QStringList names;
+        for (const QQuickItem *tile : find("mySettingsTile")->parentItem()->childItems()) {
+            if (QString name = tile->objectName(); name.endsWith("Tile"))
+                names.append((tile->isEnabled() ? QString("%1") : QString("(%1)")).arg(name.chopped(4)));
+        }
+        return names;
+    }
+
+    static HomeView &home() { return *qobject_cast<HomeView *>(UIUtil::getViewNavigator()->activeView()); }
+
+    /// Whether the bubble's hole has the control's middle well inside it.
+    bool rings(const HelpDataVO &bubble, const char *control, qreal overlayX) const
+    {
+        const qreal radius = HelpDataVO::CIRCLE_DIAMETER / 2;
+        const QPointF centre = bubble.circlePosition() + QPointF(overlayX + radius, radius);
+        return QLineF(centre, UIUtil::globalRect(find(control)).center()).length() < radius / 2;
+    }
+};
+
+TEST_F(HomeJourney, EachKindOfUserSeesTheirOwnTiles)
+{
+    signIn("coach");
+    screenshot("home-coach");
+    EXPECT_EQ(text("userName"), "Maria Lindqvist");
+    EXPECT_THAT(tiles(), ElementsAre("newIDButton", "trainingsView", "mySettings", "wendrel", "reports"));
+    tap("logoutButton");
+    EXPECT_EQ(currentView(), AppViews::LOGIN_VIEW);
+
+    signIn("trainee");
+    screenshot("home-trainee");
+    EXPECT_THAT(tiles(), ElementsAre("goToTraining", "myTraining", "mySettings", "wendrel"));
+    tap("userHeader");
+    EXPECT_EQ(currentView(), AppViews::SETTINGS_VIEW);
+    tap("homeButton");
+    tap("logoutButton");
+
+    signIn("student");
+    screenshot("home-resource-centre-only");
+    EXPECT_THAT(tiles(), ElementsAre("(newIDButton)", "(trainingsView)", "(mySettings)", "wendrel"));
+    tap("userHeader");
+    EXPECT_EQ(currentView(), AppViews::HOME_VIEW);
+}
+
+TEST_F(HomeJourney, HelpAndTourRingTheRightControls)
+{
+    signIn("coach");
+    const QList<HelpDataVO> help = home().getHelpItems();
+    const std::array helped{"newIDButtonTile", "trainingsViewTile", "wendrelTile", "reportsTile", "feedTitle"};
+    ASSERT_EQ(help.size(), helped.size());
+    for (size_t i = 0; i < helped.size(); ++i)
+        EXPECT_TRUE(rings(help.at(qsizetype(i)), helped.at(i), 101)) << helped.at(i);
+
+    const QList<HelpDataVO> tour = home().getFirstTimeLoginHelpItems();
+    const std::array toured{"homeButton", "newIDButtonTile", "trainingsViewTile", "mySettingsTile", "contactButton", "helpButton"};
+    ASSERT_EQ(tour.size(), toured.size() + 1);
+    for (size_t i = 0; i < toured.size(); ++i)
+        EXPECT_TRUE(rings(tour.at(qsizetype(i) + 1), toured.at(i), 0)) << toured.at(i);
+
+    tap("helpButton");
+    screenshot("home-help");
+    for (size_t i = 1; i < helped.size(); ++i)
+        tap("nextButton");
+    screenshot("home-help-feed");
+}
