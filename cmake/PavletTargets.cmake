@@ -45,7 +45,6 @@ function(pavlet_add_tests program folder)
 
     add_executable(${program} ${sources})
     target_link_libraries(${program} PRIVATE ${arg_DEPENDS} test_support)
-    target_compile_definitions(${program} PRIVATE TEST_SOURCE_DIR="${folder}")
     target_precompile_headers(${program} REUSE_FROM pch_test)
     gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         TEST_LIST ${program}_tests PROPERTIES TIMEOUT 600)
@@ -91,6 +90,10 @@ function(_pavlet_add_qml_module target uri)
 
     # Our QML holds no logic that would gain from being compiled to C++.
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # Compiling it ahead of time shortens the start and lengthens the build.
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set_source_files_properties(${qml_files} PROPERTIES QT_QML_SKIP_CACHEGEN TRUE)
+    endif()
     target_link_libraries(${target} PUBLIC Qt::Quick)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         DEPENDENCIES ${modules} QML_FILES ${qml_files})

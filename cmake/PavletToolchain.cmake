@@ -12,6 +12,16 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverlo
     -Wno-missing-field-initializers)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A precompiled header that came from the cache has other file times and paths than this checkout.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    # Clang 19 finds a deprecated call inside the standard library's own stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
+# Qt Test would define the checkout's paths in every test file, which no other checkout could then take from the cache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Relative paths let checkouts share one cache; the sloppiness lets it hold precompiled headers.
@@ -42,3 +52,5 @@ _pavlet_add_precompiled_header(pch_core HEADERS ${core_headers} DEPENDS Qt::Gui)
 _pavlet_add_precompiled_header(pch_quick HEADERS ${quick_headers} DEPENDS Qt::Quick)
 _pavlet_add_precompiled_header(pch_test HEADERS ${quick_headers} <QQuickWindow> <gmock/gmock.h> <gtest/gtest.h>
     DEPENDS Qt::Quick GTest::gmock)
+# Optimising the tests themselves would take longer than it saves.
+target_compile_options(pch_test PRIVATE -O0)

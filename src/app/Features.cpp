@@ -5,6 +5,8 @@
 #include "features/login/RegisterLogin.h"
 #include "features/details/RegisterDetails.h"
 #include "features/home/RegisterHome.h"
+#include "features/launch/RegisterLaunch.h"
+#include "features/login/RegisterLogin.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
 #include "features/trainings/RegisterTrainings.h"
 
@@ -13,6 +15,7 @@ void registerFeatures()
     // One line for each feature, whose library is also named in this folder's CMakeLists.txt.
     registerAccount();
     registerHome();
+    registerLaunch();
     registerQuestionnaire();
     registerLogin();
     registerCharts();

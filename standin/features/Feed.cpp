@@ -29,7 +29,8 @@ using Statuses = QHash<std::pair<int, int>, int>;
 
 void addNews(QList<Message> &feed, const Training &training, bool isOwn)
 {
-    const QString who = isOwn ? "You" : QString("<a href='event:USER_REFERENCE'>%1</a>").arg(training.trainee->userName);
+    const QString who =
+        isOwn ? "You" : QString("<a href='event:USER_REFERENCE'>%1</a>").arg(training.trainee->userName);
     const auto add = [&](Type type, QDate day, const QString &heading, const QString &body) {
         const int id = (training.treatmentId * 100 + type) * 100 + int(day.toJulianDay() % 100);
         const QTime time(9 + training.treatmentId % 9, training.treatmentId * 7 % 60);
@@ -38,28 +39,37 @@ void addNews(QList<Message> &feed, const Training &training, bool isOwn)
 
     add(Created, training.created, "New training ID", "%1 can now sign in and begin the first session.");
     if (training.questionnaireDue || training.status == Training::NotStarted)
-        add(QuestionnaireDue, training.latestDate(), "Questionnaire due", "%1 will be asked a few questions before training.");
+        add(QuestionnaireDue, training.latestDate(), "Questionnaire due",
+            "%1 will be asked a few questions before training.");
 
     const int days = training.trainedDays();
     if (training.isCanceled()) {
-        add(Stopped, training.latestDate().addDays(3), "Training stopped", "%1 left the programme before the end of the plan.");
+        add(Stopped, training.latestDate().addDays(3), "Training stopped",
+            "%1 left the programme before the end of the plan.");
     } else if (training.isCompleted()) {
         add(Completed, training.latestDate(), "Training completed",
-            "%1 " + QString("finished all %1 days and raised the index from %2 to <b>%3</b>.")
-                        .arg(days).arg(History::startIndex(training)).arg(History::maxIndex(training)));
+            "%1 "
+                + QString("finished all %1 days and raised the index from %2 to <b>%3</b>.")
+                      .arg(days)
+                      .arg(History::startIndex(training))
+                      .arg(History::maxIndex(training)));
     } else {
         for (int day = std::max(1, days - (isOwn ? 5 : 0)); day <= days; ++day) {
-            add(DayTrained, training.trainedDates.at(day - 1), QString("Day %1 of %2 done").arg(day).arg(training.daysInPlan()),
-                "%1 " + QString("finished <a href='event:TRAINING_DAY_REFERENCE'>day %1</a> with an index of <b>%2</b>.")
-                            .arg(day).arg(History::index(training, day)));
+            add(DayTrained, training.trainedDates.at(day - 1),
+                QString("Day %1 of %2 done").arg(day).arg(training.daysInPlan()),
+                "%1 "
+                    + QString("finished <a href='event:TRAINING_DAY_REFERENCE'>day %1</a> with an index of <b>%2</b>.")
+                          .arg(day)
+                          .arg(History::index(training, day)));
         }
     }
 }
 
 QList<Message> feedOf(const Call &call)
 {
-    QList<Message> feed{{1, Announcement, onTheWire(call.world.today().addDays(-2)), "Planned maintenance on Sunday",
-                         "Training is unavailable from 06:00 to 07:00 while we update our servers. No results are lost."}};
+    QList<Message> feed{
+        {1, Announcement, onTheWire(call.world.today().addDays(-2)), "Planned maintenance on Sunday",
+         "Training is unavailable from 06:00 to 07:00 while we update our servers. No results are lost."}};
     for (const Training &training : call.world.trainings()) {
         // Only a training ID can be followed as a link, so the named sample trainees stay out of their coach's feed.
         const bool isCoached = training.coach == call.user && training.trainee->userName.startsWith('u');
@@ -81,8 +91,12 @@ Value getFeedMessages(const Call &call, const Statuses &statuses)
         if (status == Removed)
             continue;
         const QByteArray text = Json::stringify(Record{{"heading", message.heading}, {"body", message.body}});
-        rows.append(Record{{"messageId", message.id}, {"messageType", int(message.type)}, {"date", message.date},
-                           {"message", QString::fromUtf8(text)}, {"userId", call.user->userName}, {"status", status}});
+        rows.append(Record{{"messageId", message.id},
+                           {"messageType", int(message.type)},
+                           {"date", message.date},
+                           {"message", QString::fromUtf8(text)},
+                           {"userId", call.user->userName},
+                           {"status", status}});
     }
     return rows.mid(qsizetype(std::max(call.arg(2).toInt(), 1) - 1) * PAGE_SIZE, PAGE_SIZE);
 }

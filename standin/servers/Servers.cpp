@@ -119,7 +119,7 @@ HttpResponse Servers::control(const HttpRequest &request)
     const QString command = request.path.sliced(CONTROL_PATH.size());
     const QByteArray contentType = request.headers.value("content-type");
     try {
-        if (contentType == Amf::CONTENT_TYPE)
+        if (contentType == Amf::CONTENT_TYPE.latin1())
             return {.contentType = contentType,
                     .body = Amf::encodeValue(obey(command, Amf::decodeValue(request.body)))};
 

@@ -25,6 +25,11 @@ void failOnWarning(QtMsgType type, const QMessageLogContext & /*context*/, const
 
 } // namespace
 
+QString sourcePath(const QString &relativePath)
+{
+    return SOURCE_DIR "/" + relativePath;
+}
+
 ScopedTest::ScopedTest()
 {
     qInstallMessageHandler(failOnWarning);

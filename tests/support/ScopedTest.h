@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+/// The path of a file in the source tree, such as "tests/ui/theme/LookSheet.qml".
+QString sourcePath(const QString &relativePath);
+
 /// Base of every test that needs singletons: a fresh scope and data folder, a stepped clock and seeded randomness.
 /// A warning from Qt or QML fails the test.
 class ScopedTest : public testing::Test

@@ -148,6 +148,8 @@ AppSettings AppSettings::load(const QString &path)
     settings.trainingApp.name = reader.fileName("trainingApp.name");
     settings.trainingApp.mainClass = reader.text("trainingApp.mainClass");
     settings.trainingApp.sha256 = reader.sha256("trainingApp.sha256");
+    settings.trainingApp.resourceStem = reader.text("trainingApp.resourceStem");
+    settings.trainingApp.soundStem = reader.text("trainingApp.soundStem");
     settings.demo.userName = reader.text("demo.userName");
     settings.demo.password = reader.text("demo.password");
     settings.demo.accountSuffix = reader.text("demo.accountSuffix");

@@ -22,6 +22,9 @@ struct AppSettings : Singleton<AppSettings>
         QString name;
         QString mainClass;
         QByteArray sha256; ///< The digest's bytes; empty when none is configured.
+        /// How the names of earlier modules' resource and sound files begin; they are purged from the cache.
+        QString resourceStem;
+        QString soundStem;
     };
 
     struct Demo

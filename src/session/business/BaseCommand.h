@@ -57,6 +57,15 @@ protected:
     MainDelegate delegate(AnswerHandler onAnswer);
     /// Runs a step of the command unless it has ended. An error thrown by the step is its final failure.
     void attempt(const std::function<void()> &step);
+    /// Handlers for a request that this command makes as one of its steps. If that fails or is dropped, so has this.
+    template <typename Result>
+    Handlers<Result> step(std::function<void(const Result &)> next)
+    {
+        return {.context = this,
+                .success = [this, next](const Result &result) { attempt([&] { next(result); }); },
+                .fault = [this](const Fault &fault) { onCommandFailed(fault, true); },
+                .dropped = [this] { onCommandFailed({}, false); }};
+    }
 
     const CommandVO &request() const { return m_request; }
     bool hasEnded() const { return m_ended; }

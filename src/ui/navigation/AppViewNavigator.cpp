@@ -17,7 +17,7 @@ void AppViewNavigator::navigateTo(const QString &name, bool backward, Arrival ar
     if (!AppViews::namesScreen(name))
         return;
     if (!m_request) {
-        m_request.emplace();
+        m_request = Request{};
         MeasureUtil::callAfterNFrames(0, this, [this] { commit(); });
         emit changingChanged();
     }

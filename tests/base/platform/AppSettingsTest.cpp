@@ -8,7 +8,7 @@ protected:
     /// Loads the shipped example with one key replaced.
     AppSettings loadWith(const QString &key, const Value &value) const
     {
-        Record settings = Json::parse(*FileUtil::readFile(TEST_SOURCE_DIR "/../../settings.example.json"))->record();
+        Record settings = Json::parse(*FileUtil::readFile(sourcePath("settings.example.json")))->record();
         settings.set(key, value);
         EXPECT_FALSE(FileUtil::replaceFile(path, Json::stringify(settings)));
         return AppSettings::load(path);

@@ -14,7 +14,7 @@ public:
 
     ~SampleView() override { note("destroyed"); }
 
-    QUrl skinUrl() const override { return QUrl::fromLocalFile(TEST_SOURCE_DIR "/SampleViewSkin.qml"); }
+    QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/journeys/app/SampleViewSkin.qml")); }
 
     void loadData() override
     {

@@ -169,7 +169,7 @@ TEST_F(NavigationJourney, HelpWaitsForTheSlidingPanelAndExplainsIt)
 {
     struct SlidingPanel : BaseTrainingPanel
     {
-        QUrl skinUrl() const override { return QUrl::fromLocalFile(TEST_SOURCE_DIR "/EmptySkin.qml"); }
+        QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/journeys/app/EmptySkin.qml")); }
         bool isShown() const override { return true; }
         void executeAfterAnimationComplete(std::function<void()> function) override { atRest = function; }
         QList<HelpDataVO> getHelpItems() override { return {{.header = "The panel"}}; }

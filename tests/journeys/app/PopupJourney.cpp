@@ -13,7 +13,7 @@ namespace {
 
 struct NoticeTip : BaseNotificationTip
 {
-    QUrl skinUrl() const override { return QUrl::fromLocalFile(TEST_SOURCE_DIR "/NoticeTipSkin.qml"); }
+    QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/journeys/app/NoticeTipSkin.qml")); }
 };
 
 } // namespace

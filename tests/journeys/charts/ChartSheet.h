@@ -5,6 +5,7 @@
 #include "charts/view/ColumnChart.h"
 #include "charts/view/DoseDetailedOverlay.h"
 #include "charts/view/LineChart.h"
+#include "support/ScopedTest.h"
 #include "ui/view/BaseView.h"
 
 /// A screen with every kind of chart, at the sizes that the training's pages give them.
@@ -22,7 +23,10 @@ public:
 
     ChartSheet() { current = this; }
 
-    QUrl skinUrl() const override { return QUrl::fromLocalFile(TEST_SOURCE_DIR "/ChartSheetSkin.qml"); }
+    QUrl skinUrl() const override
+    {
+        return QUrl::fromLocalFile(sourcePath("tests/journeys/charts/ChartSheetSkin.qml"));
+    }
 
     QVariantMap charts()
     {

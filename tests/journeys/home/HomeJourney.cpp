@@ -65,7 +65,8 @@ TEST_F(HomeJourney, HelpAndTourRingTheRightControls)
         EXPECT_TRUE(rings(help.at(qsizetype(i)), helped.at(i), 101)) << helped.at(i);
 
     const QList<HelpDataVO> tour = home().getFirstTimeLoginHelpItems();
-    const std::array toured{"homeButton", "newIDButtonTile", "trainingsViewTile", "mySettingsTile", "contactButton", "helpButton"};
+    const std::array toured{"homeButton",     "newIDButtonTile", "trainingsViewTile",
+                            "mySettingsTile", "contactButton",   "helpButton"};
     ASSERT_EQ(tour.size(), toured.size() + 1);
     for (size_t i = 0; i < toured.size(); ++i)
         EXPECT_TRUE(rings(tour.at(qsizetype(i) + 1), toured.at(i), 0)) << toured.at(i);

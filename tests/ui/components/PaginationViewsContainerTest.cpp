@@ -19,7 +19,7 @@ public:
     {
     }
 
-    QUrl skinUrl() const override { return QUrl::fromLocalFile(TEST_SOURCE_DIR "/components/PageSkin.qml"); }
+    QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/ui/components/PageSkin.qml")); }
     void show() override { m_diary.append("show " + m_name); }
     void hide() override { m_diary.append("hide " + m_name); }
 

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(LookSheetTest, Components)
 {
-    QFile sheet(TEST_SOURCE_DIR "/theme/LookSheet.qml");
+    QFile sheet(sourcePath("tests/ui/theme/LookSheet.qml"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     const QByteArray source = sheet.readAll();
 

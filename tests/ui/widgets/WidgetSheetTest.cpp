@@ -48,7 +48,7 @@ protected:
         grid.setDefaultSortColumnIndex(1);
         grid.setSelectedIndex(1);
 
-        load(FileUtil::readFile(TEST_SOURCE_DIR "/widgets/WidgetSheet.qml").value(),
+        load(FileUtil::readFile(sourcePath("tests/ui/widgets/WidgetSheet.qml")).value(),
              {{"combo", QVariant::fromValue(&combo)},
               {"chooser", QVariant::fromValue(&chooser)},
               {"map", QVariant::fromValue(&map)},

@@ -79,8 +79,13 @@ QVariant FeedMessageListVO::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> FeedMessageListVO::roleNames() const
 {
-    return {{Date, "date"},         {Heading, "heading"},     {Body, "body"}, {IconName, "iconName"},
-            {IsInFull, "isInFull"}, {IsDeleted, "isDeleted"}, {IsAnnouncement, "isAnnouncement"}};
+    return {{Date, "date"},
+            {Heading, "heading"},
+            {Body, "body"},
+            {IconName, "iconName"},
+            {IsInFull, "isInFull"},
+            {IsDeleted, "isDeleted"},
+            {IsAnnouncement, "isAnnouncement"}};
 }
 
 void FeedMessageListVO::announce(int row, Role role)

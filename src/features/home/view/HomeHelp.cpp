@@ -54,7 +54,9 @@ HelpDataVO feedHelp(const Anchors &anchors)
 QList<HelpDataVO> tour(const Anchors &anchors, const QString &role, const QStringList &tileNames)
 {
     const QString prefix = "FirstTimeLogin";
-    const auto item = [&](const QString &name) { return bubble(prefix + name + "ItemHeader", prefix + name + "ItemText"); };
+    const auto item = [&](const QString &name) {
+        return bubble(prefix + name + "ItemHeader", prefix + name + "ItemText");
+    };
 
     HelpDataVO introduction = bubble(prefix + role + "IntroTitle", prefix + role + "IntroDescription");
     introduction.icon = AssetConsts::QDL_ICON;

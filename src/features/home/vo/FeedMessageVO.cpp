@@ -18,7 +18,8 @@ MessageVO parseMessage(const Value &raw)
 
 QString deleteLinks(QString body, const QString &kind)
 {
-    const QRegularExpression anchor("<a href='event:" + kind + "'>(.*?)</a>", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression anchor("<a href='event:" + kind + "'>(.*?)</a>",
+                                    QRegularExpression::CaseInsensitiveOption);
     return body.replace(anchor, "\\1");
 }
 
@@ -32,8 +33,12 @@ bool FeedMessageVO::isAnnouncement() const
 QString FeedMessageVO::iconName() const
 {
     static const QHash<int, QString> icons{
-        {TRAINING_DAY_TYPE, "event_available"}, {3, "emoji_events"}, {9, "assignment"},
-        {10, "event_busy"},                     {12, "assignment"},  {ANNOUNCEMENT_TYPE, "campaign"},
+        {TRAINING_DAY_TYPE, "event_available"},
+        {3, "emoji_events"},
+        {9, "assignment"},
+        {10, "event_busy"},
+        {12, "assignment"},
+        {ANNOUNCEMENT_TYPE, "campaign"},
     };
     return icons.value(Ecma::toInt32(messageType), "notifications_none");
 }
@@ -47,12 +52,9 @@ QString FeedMessageVO::displayBody() const
 const Properties &FeedMessageVO::properties() const
 {
     static const Properties table{
-        {"date", &FeedMessageVO::date},
-        {"message", &FeedMessageVO::message, parseMessage},
-        {"messageId", &FeedMessageVO::messageId},
-        {"messageType", &FeedMessageVO::messageType},
-        {"userId", &FeedMessageVO::userId},
-        {"status", &FeedMessageVO::status},
+        {"date", &FeedMessageVO::date},           {"message", &FeedMessageVO::message, parseMessage},
+        {"messageId", &FeedMessageVO::messageId}, {"messageType", &FeedMessageVO::messageType},
+        {"userId", &FeedMessageVO::userId},       {"status", &FeedMessageVO::status},
     };
     return table;
 }
