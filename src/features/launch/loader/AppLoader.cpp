@@ -7,6 +7,7 @@
 #include "base/util/Logger.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 
 #include <utility>
 
