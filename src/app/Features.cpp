@@ -2,7 +2,6 @@
 
 #include "charts/RegisterCharts.h"
 #include "features/account/RegisterAccount.h"
-#include "features/login/RegisterLogin.h"
 #include "features/details/RegisterDetails.h"
 #include "features/home/RegisterHome.h"
 #include "features/launch/RegisterLaunch.h"
