@@ -89,7 +89,9 @@ QNetworkReply *HttpClient::watch(QNetworkReply *reply, const QObject *context, C
     // The context may die inside one of the reply's own signals, so the reply cannot simply be its child.
     connect(context, &QObject::destroyed, reply, [reply, landed] {
         reply->blockSignals(true);
-        reply->abort();
+        // Qt warns when a reply that already has an error is aborted; deleting it ends it all the same.
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();
         reply->deleteLater();
         landed();
     });
