@@ -12,6 +12,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverlo
     -Wno-missing-field-initializers)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 at -O2 takes the inactive members of a moved std::variant for uninitialised: a known false alarm.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # A precompiled header that came from the cache has other file times and paths than this checkout.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
