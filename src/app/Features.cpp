@@ -7,6 +7,7 @@
 #include "features/launch/RegisterLaunch.h"
 #include "features/login/RegisterLogin.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
+#include "features/resources/RegisterResources.h"
 #include "features/trainings/RegisterTrainings.h"
 
 void registerFeatures()
@@ -16,6 +17,7 @@ void registerFeatures()
     registerHome();
     registerLaunch();
     registerQuestionnaire();
+    registerResources();
     registerLogin();
     registerCharts();
     registerDetails();

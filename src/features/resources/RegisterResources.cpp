@@ -1,0 +1,3 @@
+#include "features/resources/RegisterResources.h"
+
+void registerResources() {}
