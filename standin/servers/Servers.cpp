@@ -4,6 +4,7 @@
 #include "base/reflections/Json.h"
 #include "http/HttpConnection.h"
 #include "servers/Call.h"
+#include "servers/Services.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -42,6 +43,7 @@ Servers::Servers(const Services &services, const QSslConfiguration &identity)
     addServer(SECOND_GATEWAY, std::make_unique<GatewayProtocol>(), identity);
     addServer(RESOURCE_CENTRE, std::make_unique<ResourceCentreProtocol>(), identity);
     addServer(MEDIA, std::make_unique<MediaProtocol>(), identity);
+    services.world().setMediaUrl(m_servers.at(MEDIA).https->url());
 }
 
 Record Servers::addresses() const

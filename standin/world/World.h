@@ -18,6 +18,9 @@ public:
 
     int seed() const { return m_seed; }
     QDate today() const { return m_today; }
+    /// The address of the media server, ending in "/"; set once the servers listen.
+    const QString &mediaUrl() const { return m_mediaUrl; }
+    void setMediaUrl(const QString &url) { m_mediaUrl = url; }
 
     const std::deque<Clinic> &clinics() const { return m_clinics; }
     const std::deque<Account> &accounts() const { return m_accounts; }
@@ -43,6 +46,7 @@ private:
 
     int m_seed;
     QDate m_today;
+    QString m_mediaUrl;
     std::deque<Clinic> m_clinics;
     std::deque<Account> m_accounts;
     std::deque<Training> m_trainings;

@@ -1,3 +1,8 @@
 #include "features/resources/RegisterResources.h"
 
-void registerResources() {}
+#include "features/resources/business/WendrelEvents.h"
+
+void registerResources()
+{
+    registerWendrelCommands();
+}
