@@ -1,0 +1,96 @@
+#include "features/resources/controller/WendrelController.h"
+#include "features/resources/module/ModulePopup.h"
+#include "journeys/login/LoginFixture.h"
+
+namespace {
+
+class ResourcesJourney : public LoginFixture
+{
+protected:
+    void open(const QString &account = "trainee")
+    {
+        launch();
+        signIn(account);
+        tap("wendrelTile");
+        EXPECT_EQ(currentView(), AppViews::WENDREL_VIEW);
+    }
+
+    static QString cell(int resourceId) { return "resource" + QString::number(resourceId); }
+    bool isOpen(int resourceId) const { return isReachable(cell(resourceId)); }
+
+    static std::shared_ptr<VideoResourceVO> video(int resourceId)
+    {
+        return std::dynamic_pointer_cast<VideoResourceVO>(WendrelModel::instance()->findResource(resourceId));
+    }
+
+    void tick(int row) { tap(findAll("checkbox").at(row)); }
+    void next() { tap("navigationButton"); }
+
+    QList<int> done() const
+    {
+        QList<int> ids;
+        for (const StandIn::Call &call : standIn.calls("/wendrel/resourcedone/"))
+            ids.append(call.args["resourceId"].toInt());
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(ResourcesJourney, WalksTheGuidedTrack)
+{
+    open();
+    screenshot("resources-track");
+    EXPECT_TRUE(isOpen(101));
+    EXPECT_FALSE(isOpen(102));
+
+    // What the video dialog does at a cue point and at the end.
+    int closedQuizzes = 0;
+    const QObject caller;
+    WendrelController::instance()->setSelectedQuiz(101, video(101)->cuePoints.at(0), &caller, [&] { ++closedQuizzes; });
+    settle();
+    tick(0);
+    screenshot("resources-cue-quiz");
+    next();
+    EXPECT_EQ(closedQuizzes, 1);
+    EXPECT_EQ(standIn.calls("/wendrel/questionanswer/").last().args["answerIndexes"], Value(ValueList{0}));
+    WendrelController::instance()->resourceDone(101);
+    settle();
+    EXPECT_TRUE(isOpen(102)) << "the quiz opens once the video is done";
+
+    tap(cell(102));
+    EXPECT_EQ(property("quizLabel", "html").toString(), "Question 1 of 3");
+    tick(1);
+    next();
+    tick(0);
+    tick(2);
+    next();
+    type("textArea", "Remembering the shopping list");
+    screenshot("resources-quiz");
+    next();
+    EXPECT_EQ(text("messageLabel"), localized("percentOfCorrectAnswers") + " 100%");
+    tap("okButton");
+    EXPECT_TRUE(isOpen(103));
+
+    tap(cell(103));
+    waitUntil([&] { return isShown("spanGameStart"); }, "the module shows");
+    screenshot("resources-module");
+    advance(ModulePopup::DONE_DELAY);
+    settle();
+    EXPECT_EQ(done().count(103), 1);
+    tap("closeIconGroup");
+    EXPECT_EQ(done().count(103), 2);
+    EXPECT_TRUE(isOpen(104));
+
+    tap(cell(104));
+    type("recipientInput", "parent@example.org");
+    tap("sendButton");
+    EXPECT_EQ(standIn.calls("/wendrel/emailresource/").last().args["resourceId"], Value(104));
+    EXPECT_TRUE(isOpen(105));
+
+    tap(cell(105));
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0].credentials.userName, "trainee");
+    EXPECT_TRUE(isOpen(106));
+    screenshot("resources-track-walked");
+}
