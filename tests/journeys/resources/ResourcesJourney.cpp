@@ -1,6 +1,8 @@
 #include "features/resources/controller/WendrelController.h"
 #include "features/resources/module/ModulePopup.h"
+#include "features/resources/view/WendrelView.h"
 #include "journeys/login/LoginFixture.h"
+#include "ui/navigation/UIController.h"
 
 namespace {
 
@@ -25,6 +27,17 @@ protected:
 
     void tick(int row) { tap(findAll("checkbox").at(row)); }
     void next() { tap("navigationButton"); }
+
+    /// The tiles of the library, whose page is built when it is first shown.
+    QList<QQuickItem *> libraryTiles(const QString &kind) const
+    {
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *tile : findAll(kind)) {
+            if (tile->property("resource").value<BaseResourceVO *>()->resourceId > 200)
+                tiles.append(tile);
+        }
+        return tiles;
+    }
 
     QList<int> done() const
     {
@@ -93,4 +106,73 @@ TEST_F(ResourcesJourney, WalksTheGuidedTrack)
     EXPECT_EQ(launches[0].credentials.userName, "trainee");
     EXPECT_TRUE(isOpen(106));
     screenshot("resources-track-walked");
+}
+
+TEST_F(ResourcesJourney, TheLibraryOffersEveryKindAtAnyTime)
+{
+    open();
+    EXPECT_FALSE(isOpen(102));
+    QuickTest::tap(cell(102));
+    settle();
+    EXPECT_TRUE(standIn.calls("/wendrel/questionnairestart/").isEmpty()) << "a locked resource opens nothing";
+
+    tap("nextButton");
+    EXPECT_EQ(text(find("resourceCenterPage")->findChild<QQuickItem *>("pageHeader")), "LIBRARY");
+    screenshot("resources-library");
+    for (const char *kind : {"VideoItemRenderer", "QuizItemRenderer", "ModuleItemRenderer", "DownloadItemRenderer",
+                             "TrainingItemRenderer"})
+        EXPECT_FALSE(libraryTiles(kind).isEmpty()) << kind;
+
+    tap(libraryTiles("DownloadItemRenderer").at(1));
+    type("recipientInput", "teacher@example.org");
+    tap("sendButton");
+    EXPECT_EQ(done(), QList{205});
+    EXPECT_EQ(WendrelModel::instance()->findResource(205)->resourceStatus(), "active");
+
+    tap(libraryTiles("QuizItemRenderer").at(0));
+    tick(0);
+    next();
+    tick(1);
+    next();
+    type("textArea", "The one with the birds");
+    next();
+    EXPECT_EQ(text("messageLabel"), localized("percentOfCorrectAnswers") + " 67%");
+    tap("okButton");
+    EXPECT_EQ(done(), (QList{205, 202}));
+
+    tap("homeButton");
+    tap("wendrelTile");
+    EXPECT_TRUE(isShown("trackPage")) << "coming back shows the first page";
+}
+
+TEST_F(ResourcesJourney, AResetNeedsAHoldOfThreeSeconds)
+{
+    open();
+    WendrelController::instance()->resourceDone(101);
+    settle();
+    ASSERT_TRUE(isOpen(102));
+
+    pressOn("devResetButton");
+    advance(WendrelView::RESET_HOLD - std::chrono::milliseconds(1));
+    release();
+    settle();
+    EXPECT_FALSE(isShown("yesButton"));
+
+    pressOn("devResetButton");
+    advance(WendrelView::RESET_HOLD);
+    release();
+    settle();
+    EXPECT_TRUE(isShown("yesButton"));
+    tap("yesButton");
+    EXPECT_FALSE(isOpen(102));
+    EXPECT_EQ(standIn.calls("/wendrel/devreset/").size(), 1);
+}
+
+TEST_F(ResourcesJourney, WithoutTracksTheScreenIsEmptyAndNothingWaits)
+{
+    standIn.script("/wendrel/init/", {.value = Record()});
+    open();
+    EXPECT_FALSE(isShown("trackPage"));
+    EXPECT_FALSE(UIController::instance()->isInputBlocked());
+    screenshot("resources-empty");
 }
