@@ -54,6 +54,9 @@ TEST_F(ResourcesJourney, WalksTheGuidedTrack)
 {
     open();
     screenshot("resources-track");
+    tap("helpButton");
+    screenshot("resources-help");
+    tap("helpButton");
     EXPECT_TRUE(isOpen(101));
     EXPECT_FALSE(isOpen(102));
 
