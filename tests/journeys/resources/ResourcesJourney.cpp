@@ -1,3 +1,4 @@
+#include "base/platform/AppSettings.h"
 #include "features/resources/controller/WendrelController.h"
 #include "features/resources/module/ModulePopup.h"
 #include "features/resources/view/WendrelView.h"
@@ -178,4 +179,32 @@ TEST_F(ResourcesJourney, WithoutTracksTheScreenIsEmptyAndNothingWaits)
     EXPECT_FALSE(isShown("trackPage"));
     EXPECT_FALSE(UIController::instance()->isInputBlocked());
     screenshot("resources-empty");
+}
+
+TEST_F(ResourcesJourney, AModuleComesOnlyFromATrustedOrigin)
+{
+    constexpr QLatin1StringView MODULE_PATH{"/resources/modules/span-game.qml"};
+    open();
+    tap("nextButton");
+    auto module = std::dynamic_pointer_cast<ModuleResourceVO>(WendrelModel::instance()->findResource(203));
+    const QString address = module->swfUrl;
+
+    module->swfUrl = QString(address).replace("https:", "http:");
+    tap(libraryTiles("ModuleItemRenderer").at(0));
+    EXPECT_TRUE(isShown("closeIconGroup"));
+    EXPECT_FALSE(isShown("spanGameStart"));
+    EXPECT_TRUE(isShown("moduleUnavailable"));
+    EXPECT_TRUE(standIn.calls(MODULE_PATH).isEmpty());
+    tap("closeIconGroup");
+    EXPECT_EQ(done(), QList{203}) << "closing still counts";
+
+    const QString elsewhere =
+        QUrl(AppSettings::instance()->wendrelServerUrl).resolved(QUrl("span-game.qml")).toString();
+    standIn.script(MODULE_PATH, {.status = 302, .headers = {{"location", elsewhere}}});
+    module->swfUrl = address;
+    tap(libraryTiles("ModuleItemRenderer").at(0));
+    EXPECT_EQ(standIn.calls(MODULE_PATH).size(), 1);
+    EXPECT_FALSE(isShown("spanGameStart")) << "a redirect to another origin is not followed";
+    screenshot("resources-module-refused");
+    tap("closeIconGroup");
 }

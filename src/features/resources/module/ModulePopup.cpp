@@ -22,11 +22,12 @@ void ModulePopup::onOpen()
         Logger::logError("The module is not loaded from an untrusted address");
         return;
     }
+    m_loading = true;
     HttpClient::instance()->get(m_url, this, [this](const HttpResponse &response) {
         if (response.ok)
             show(response.body);
         else
-            Logger::logError("The module could not be loaded:", response.error);
+            onFailed("The module could not be loaded: " + response.error);
     });
 }
 
@@ -36,13 +37,21 @@ void ModulePopup::show(const QByteArray &document)
         if (module)
             onLoaded(module);
         else
-            Logger::logError("The module could not be shown:", error);
+            onFailed("The module could not be shown: " + error);
     });
+}
+
+void ModulePopup::onFailed(const QString &reason)
+{
+    Logger::logError(reason);
+    m_loading = false;
+    emit loadedChanged();
 }
 
 void ModulePopup::onLoaded(QQuickItem *module)
 {
     m_module = module;
+    m_loading = false;
     fit();
     emit loadedChanged();
 

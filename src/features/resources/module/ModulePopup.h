@@ -15,6 +15,7 @@ class ModulePopup : public BasePopup
 
     /// False while the module loads and when it cannot be shown.
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadedChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
@@ -23,6 +24,7 @@ public:
     ModulePopup();
 
     bool isLoaded() const { return m_module != nullptr; }
+    bool isLoading() const { return m_loading; }
     QString title() const { return m_title; }
 
     /// The item that the module fills.
@@ -38,6 +40,7 @@ protected:
 private:
     void show(const QByteArray &document);
     void onLoaded(QQuickItem *module);
+    void onFailed(const QString &reason);
     void fit();
 
     int m_resourceId = 0;
@@ -46,4 +49,5 @@ private:
     ModuleEngine m_engine;
     QPointer<QQuickItem> m_holder;
     QPointer<QQuickItem> m_module;
+    bool m_loading = false;
 };

@@ -46,9 +46,17 @@ BasePopupSkin {
             Component.onCompleted: skin.popup.setHolder(holder)
         }
 
+        Label {
+            anchors.centerIn: parent
+            objectName: "moduleUnavailable"
+            styleName: "quiet"
+            text: qsTrId("ModuleUnavailable")
+            visible: !skin.popup.loading && !skin.popup.loaded
+        }
+
         ActivityIndicator {
             anchors.centerIn: parent
-            visible: !skin.popup.loaded
+            visible: skin.popup.loading
         }
     }
 }
