@@ -2,6 +2,7 @@
 #include "base/reflections/Json.h"
 #include "features/resources/business/WendrelEvents.h"
 #include "session/model/PermissionsModel.h"
+#include "ui/navigation/AppEvents.h"
 #include "support/RequestTest.h"
 
 #include <gmock/gmock.h>
@@ -159,4 +160,18 @@ TEST_F(WendrelControllerTest, RequestsCarryTheirFieldsAndTheUsersCurriculum)
         EXPECT_THAT(standIn.calls("/wendrel/devreset/").last().args.record().size(), 2);
         EXPECT_EQ(standIn.calls("/wendrel/init/").size(), 2) << "the reset loads the tracks again";
     }
+}
+
+TEST_F(WendrelControllerTest, AReplyThatArrivesAfterALogoutChangesNothing)
+{
+    load();
+    standIn.script(DONE_PATH, {.value = Record{{"resourceStatuses", Record()}, {"wendrelOnly", "True"}}, .hold = true});
+    controller().resourceDone(101);
+    waitForCalls(DONE_PATH, 1);
+    emit AppEvents::instance()->sessionCleared();
+    EXPECT_TRUE(model().tracks().isEmpty());
+
+    standIn.release();
+    settle();
+    EXPECT_FALSE(wendrelOnly());
 }
