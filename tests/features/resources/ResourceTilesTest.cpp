@@ -1,5 +1,5 @@
-#include "features/resources/tiles/BaseWendrelItemRenderer.h"
 #include "features/resources/tiles/ResourceTiles.h"
+#include "features/resources/tiles/BaseWendrelItemRenderer.h"
 #include "features/resources/vo/TrackVO.h"
 #include "support/ScopedTest.h"
 #include "ui/theme/Theme.h"

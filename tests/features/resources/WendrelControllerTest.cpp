@@ -2,8 +2,8 @@
 #include "base/reflections/Json.h"
 #include "features/resources/business/WendrelEvents.h"
 #include "session/model/PermissionsModel.h"
-#include "ui/navigation/AppEvents.h"
 #include "support/RequestTest.h"
+#include "ui/navigation/AppEvents.h"
 
 #include <gmock/gmock.h>
 

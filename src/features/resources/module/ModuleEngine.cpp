@@ -4,6 +4,7 @@
 
 #include <QLibraryInfo>
 #include <QQmlAbstractUrlInterceptor>
+#include <QRegularExpression>
 
 namespace {
 
@@ -19,18 +20,26 @@ public:
 
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        if (url.scheme() == "qrc" || url.scheme() == "data" || ModuleOrigins::isTrusted(url, m_origins))
+        // Code comes only with the engine's own imports; the module itself is one document.
+        const bool isCode = type == QmlFile || type == JavaScriptFile || type == QmldirFile;
+        if (url.scheme() == "qrc" || url.scheme() == "data")
             return url;
-        const bool isImport = type == QmlFile || type == JavaScriptFile || type == QmldirFile;
-        if (url.isLocalFile() && isImport && url.toLocalFile().startsWith(m_imports + '/'))
-            return url;
-        return QUrl("data:,");
+        if (isCode)
+            return url.isLocalFile() && url.toLocalFile().startsWith(m_imports + '/') ? url : QUrl("data:,");
+        return ModuleOrigins::isTrusted(url, m_origins) ? url : QUrl("data:,");
     }
 
 private:
     QList<QUrl> m_origins;
     QString m_imports;
 };
+
+/// The app's own modules, whose singletons are the app's objects.
+bool importsTheApp(const QByteArray &document)
+{
+    static const QRegularExpression appImport(R"(^\s*import\s+Pavlet\b)", QRegularExpression::MultilineOption);
+    return appImport.match(QString::fromUtf8(document)).hasMatch();
+}
 
 } // namespace
 
@@ -53,6 +62,10 @@ ModuleEngine::~ModuleEngine()
 
 void ModuleEngine::create(const QByteArray &document, const QUrl &url, Handler handler)
 {
+    if (importsTheApp(document)) {
+        handler(nullptr, "The module imports the app's own types");
+        return;
+    }
     m_component = std::make_unique<QQmlComponent>(m_engine.get());
     m_component->setData(document, url);
     if (!m_component->isLoading()) {
