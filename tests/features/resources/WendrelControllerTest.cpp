@@ -175,3 +175,16 @@ TEST_F(WendrelControllerTest, AReplyThatArrivesAfterALogoutChangesNothing)
     settle();
     EXPECT_FALSE(wendrelOnly());
 }
+
+TEST_F(WendrelControllerTest, TracksWithAResourceOfNoKnownKindLeaveTheLoadedOnes)
+{
+    load();
+    const Value tracks = ValueList{Record{
+        {"trackType", "guided"}, {"resources", ValueList{Record{{"resourceId", 9}, {"resourceType", "Video"}}}}}};
+    standIn.script("/wendrel/init/", {.value = Record{{"tracks", tracks}}});
+    controller().getWendrelData();
+    settle();
+    EXPECT_EQ(model().tracks().size(), 2);
+    EXPECT_EQ(popups, QStringList{"Command failed: INIT_WENDREL_EVENT\n"});
+    popups.clear();
+}
