@@ -208,3 +208,22 @@ TEST_F(ResourcesJourney, AModuleComesOnlyFromATrustedOrigin)
     screenshot("resources-module-refused");
     tap("closeIconGroup");
 }
+
+TEST_F(ResourcesJourney, ACoachWhoMayUseOnlyTheResourceCentreKeepsToIt)
+{
+    open("student");
+    EXPECT_EQ(standIn.calls("/wendrel/init/").last().args["curriculumType"], Value("wendrel"));
+    EXPECT_TRUE(findAll("TrainingItemRenderer").isEmpty()) << "a coach's curriculum starts no training";
+    tap("nextButton");
+    tap(libraryTiles("QuizItemRenderer").at(0));
+    next();
+    next();
+    type("textArea", "Short sessions");
+    next();
+    tap("okButton");
+    EXPECT_EQ(done(), QList{202});
+
+    tap("homeButton");
+    EXPECT_FALSE(isReachable("mySettingsTile"));
+    EXPECT_TRUE(isReachable("wendrelTile"));
+}
