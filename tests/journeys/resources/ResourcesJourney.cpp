@@ -177,6 +177,7 @@ TEST_F(ResourcesJourney, WithoutTracksTheScreenIsEmptyAndNothingWaits)
     standIn.script("/wendrel/init/", {.value = Record()});
     open();
     EXPECT_FALSE(isShown("trackPage"));
+    EXPECT_TRUE(isShown("emptyLabel"));
     EXPECT_FALSE(UIController::instance()->isInputBlocked());
     screenshot("resources-empty");
 }
