@@ -120,6 +120,8 @@ TEST_F(LaunchJourney, TheDemonstrationAsksForEditionAndLanguage)
 
 TEST_F(LaunchJourney, ABadDownloadRunsNothingAndTheNextAttemptSucceeds)
 {
+    // Qt's HTTP reply reports a body that was cut short twice, and warns of its own second report.
+    allowWarning("QNetworkReplyImplPrivate::error: Internal problem");
     signIn("trainee");
     const QByteArray genuine = standIn.fetch(standIn.settings().mediaServerUrl.chopped(1) + MODULE).body;
     const StandIn::Script faults[] = {{.status = 404}, {.cutOff = true}, {.body = genuine + ' '}};

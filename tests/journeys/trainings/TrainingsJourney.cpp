@@ -93,6 +93,7 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_TRUE(property("ongoingCheckBox", "enabled").toBool());
 
     type("userSearcher", "left behind");
+    settle(); // Typing starts a search, whose spinner would take the tap.
     tap("homeButton");
     standIn.script("get_trainings", {.errorDetails = "No"});
     goToView(AppViews::TRAININGS_VIEW);
