@@ -1,9 +1,13 @@
+#include "features/details/model/TrainingModel.h"
+#include "features/details/panel/TrainingDetailsPanel.h"
+#include "features/home/controller/FeedMessagesController.h"
 #include "features/home/view/HomeView.h"
 #include "support/AppFixture.h"
 #include "ui/navigation/AppViewNavigator.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/UIUtil.h"
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 class HomeJourney : public AppFixture
@@ -53,6 +57,34 @@ TEST_F(HomeJourney, EachKindOfUserSeesTheirOwnTiles)
     EXPECT_THAT(tiles(), ElementsAre("(newIDButton)", "(trainingsView)", "(mySettings)", "wendrel"));
     tap("userHeader");
     EXPECT_EQ(currentView(), AppViews::HOME_VIEW);
+}
+
+TEST_F(HomeJourney, TilesLeadToTheirScreensAndTheOwnTrainingOpensOverHome)
+{
+    signIn("coach");
+    for (const auto &[tile, view] : {std::pair{"trainingsViewTile", AppViews::TRAININGS_VIEW},
+                                     std::pair{"newIDButtonTile", AppViews::NEW_ID_VIEW},
+                                     std::pair{"mySettingsTile", AppViews::SETTINGS_VIEW}}) {
+        tap(tile);
+        EXPECT_EQ(currentView(), view) << tile;
+        EXPECT_FALSE(TrainingDetailsPanel::instance()->isShown()) << tile;
+        tap("homeButton");
+    }
+    tap("logoutButton");
+
+    signIn("trainee");
+    const qsizetype pages = standIn.calls("get_feed_messages").size();
+    tap("myTrainingTile");
+    EXPECT_EQ(currentView(), AppViews::HOME_VIEW);
+    EXPECT_EQ(TrainingDetailsPanel::instance()->state(), TrainingDetailsPanelState::EXTENDED);
+    EXPECT_EQ(TrainingModel::instance()->extendedTrainingInfo()->trainingData().userName, "trainee");
+    screenshot("home-own-training");
+
+    // Home stays active beneath the panel, so its feed goes on reloading.
+    EXPECT_FALSE(FeedMessagesController::instance()->feedMessagesVO()->messages().isEmpty());
+    advance(10min);
+    settle();
+    EXPECT_EQ(standIn.calls("get_feed_messages").size(), pages + 1);
 }
 
 TEST_F(HomeJourney, HelpAndTourRingTheRightControls)

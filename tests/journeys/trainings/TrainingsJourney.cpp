@@ -1,8 +1,11 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "features/home/controller/FeedMessagesController.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/NavigationController.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -138,6 +141,31 @@ TEST_F(TrainingsJourney, OpensARowInThePanel)
     tap("trainingsOverlay", QPointF(20, 20));
     tap("completedCheckBox");
     EXPECT_EQ(panel()->state(), COMPLETELY_HIDE);
+}
+
+TEST_F(TrainingsJourney, AFeedLinkOpensItsTraineeOverTheList)
+{
+    signIn("coach");
+    const QList<FeedMessageVO> &feed = FeedMessagesController::instance()->feedMessagesVO()->messages();
+    const auto linked = std::ranges::find_if(
+        feed, [](const FeedMessageVO &message) { return message.message.body.contains("event:USER_REFERENCE"); });
+    ASSERT_NE(linked, feed.end());
+    const QString feedRow = "feedRow" + QString::number(linked - feed.begin());
+    const QString trainee = QRegularExpression(">(u\\d+)<").match(linked->message.body).captured(1);
+    ASSERT_FALSE(trainee.isEmpty());
+
+    // The link stands at the start of the body.
+    tap(find("feedBody", find(feedRow)), QPointF(10, 8));
+    EXPECT_EQ(currentView(), AppViews::TRAININGS_VIEW);
+    EXPECT_EQ(panel()->state(), EXTENDED);
+    EXPECT_EQ(info()->trainingData().userName, trainee);
+    EXPECT_TRUE(isTicked("allTrainingsCheckBox"));
+
+    tap("swipeButton");
+    const auto position = static_cast<int>(std::ranges::find(rows(), trainee, &TrainingVO::userName) - rows().begin());
+    ASSERT_LT(position, rows().size());
+    EXPECT_EQ(bounds("selectedRow"), bounds(row(position)));
+    EXPECT_EQ(info()->trainingData().userName, trainee);
 }
 
 class LongListJourney : public TrainingsJourney
