@@ -168,6 +168,38 @@ TEST_F(TrainingsJourney, AFeedLinkOpensItsTraineeOverTheList)
     EXPECT_EQ(info()->trainingData().userName, trainee);
 }
 
+TEST_F(TrainingsJourney, QuickTapsFromTraineeToTraineeNeverMixTheirData)
+{
+    openList();
+    const QString first = cell(0, 0);
+    const QString second = cell(3, 0);
+    tap(row(3));
+    const qsizetype secondSessions = info()->trainingCalendarData().size();
+    tap(row(0), QPointF(50, 20)); // Under the dim layer, so this only parks the panel.
+    ASSERT_EQ(panel()->state(), HIDE);
+
+    // The first trainee's calendar and header come after everything of the second's, which comes late too.
+    standIn.script("get_calendar_data", {.hold = true, .times = 1});
+    standIn.script(HEADER_METHOD, {.hold = true, .times = 1});
+    allowPendingRequests(2);
+    tap(row(0));
+    ASSERT_EQ(TrainingModel::instance()->currentUserName(), first);
+    tap("trainingsOverlay", QPointF(20, 20));
+    standIn.script("*", {.delay = std::chrono::milliseconds(400), .times = 5});
+    tap(row(3));
+    waitUntil([] { return info()->allDataLoaded(); });
+    ASSERT_EQ(standIn.release(), 2);
+    allowPendingRequests(0);
+    settle();
+
+    EXPECT_EQ(info()->trainingData().userName, second);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(info()->trainingCalendarData().size(), secondSessions);
+    tap("selectedRow", QPointF(50, 20));
+    EXPECT_EQ(panel()->state(), EXTENDED);
+    EXPECT_EQ(info()->trainingData().userName, second);
+}
+
 class LongListJourney : public TrainingsJourney
 {
 protected:
