@@ -2,6 +2,7 @@
 #include "features/details/panel/TrainingDetailsPanel.h"
 #include "features/home/controller/FeedMessagesController.h"
 #include "features/home/view/HomeView.h"
+#include "ui/help/BaseTourOverlay.h"
 #include "support/AppFixture.h"
 #include "ui/navigation/AppViewNavigator.h"
 #include "ui/navigation/AppViews.h"
@@ -108,4 +109,39 @@ TEST_F(HomeJourney, HelpAndTourRingTheRightControls)
     for (size_t i = 1; i < helped.size(); ++i)
         tap("nextButton");
     screenshot("home-help-feed");
+}
+
+TEST_F(HomeJourney, ANewTraineesHelpAndTourRingTheirOwnControls)
+{
+    launch();
+    submitLogin("newtrainee");
+    tap("noButton"); // The password is not remembered.
+    ASSERT_TRUE(isShown("languageButton"));
+    tap(findAll("languageButton").at(0));
+    ASSERT_TRUE(isShown("firstTimeLoginOverlay"));
+    ASSERT_EQ(currentView(), AppViews::HOME_VIEW);
+    EXPECT_THAT(tiles(), ElementsAre("goToTraining", "myTraining", "mySettings", "wendrel"));
+
+    const BaseTourOverlay *tour = UIUtil::getFirstTimeLoginOverlay();
+    const std::array toured{"homeButton",     "goToTrainingTile", "myTrainingTile",
+                            "mySettingsTile", "contactButton",    "helpButton"};
+    ASSERT_EQ(tour->pageCount(), int(toured.size()) + 1);
+    screenshot("home-tour-trainee");
+    for (const char *control : toured) {
+        tap("nextButton", std::nullopt);
+        const QList<HelpOverlay::Hole> holes = tour->holes();
+        const auto shown = std::ranges::find(holes, 1.0, &HelpOverlay::Hole::opacity);
+        ASSERT_NE(shown, holes.end()) << control;
+        const QPointF centre = UIUtil::globalRect(find(control)).center();
+        EXPECT_LT(QLineF(shown->bounds.center(), centre).length(), HelpDataVO::CIRCLE_DIAMETER / 4) << control;
+    }
+    tap("completeButton");
+    if (isShown("viewDataButton"))
+        tap("viewDataButton");
+
+    const QList<HelpDataVO> help = home().getHelpItems();
+    const std::array helped{"goToTrainingTile", "myTrainingTile"};
+    ASSERT_EQ(help.size(), helped.size());
+    for (size_t i = 0; i < helped.size(); ++i)
+        EXPECT_TRUE(rings(help.at(qsizetype(i)), helped.at(i), 101)) << helped.at(i);
 }
