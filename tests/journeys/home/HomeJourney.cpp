@@ -2,8 +2,8 @@
 #include "features/details/panel/TrainingDetailsPanel.h"
 #include "features/home/controller/FeedMessagesController.h"
 #include "features/home/view/HomeView.h"
-#include "ui/help/BaseTourOverlay.h"
 #include "support/AppFixture.h"
+#include "ui/help/BaseTourOverlay.h"
 #include "ui/navigation/AppViewNavigator.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/UIUtil.h"
@@ -63,9 +63,9 @@ TEST_F(HomeJourney, EachKindOfUserSeesTheirOwnTiles)
 TEST_F(HomeJourney, TilesLeadToTheirScreensAndTheOwnTrainingOpensOverHome)
 {
     signIn("coach");
-    for (const auto &[tile, view] : {std::pair{"trainingsViewTile", AppViews::TRAININGS_VIEW},
-                                     std::pair{"newIDButtonTile", AppViews::NEW_ID_VIEW},
-                                     std::pair{"mySettingsTile", AppViews::SETTINGS_VIEW}}) {
+    for (const auto &[tile, view] :
+         {std::pair{"trainingsViewTile", AppViews::TRAININGS_VIEW}, std::pair{"newIDButtonTile", AppViews::NEW_ID_VIEW},
+          std::pair{"mySettingsTile", AppViews::SETTINGS_VIEW}}) {
         tap(tile);
         EXPECT_EQ(currentView(), view) << tile;
         EXPECT_FALSE(TrainingDetailsPanel::instance()->isShown()) << tile;
