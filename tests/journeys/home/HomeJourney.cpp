@@ -68,7 +68,7 @@ TEST_F(HomeJourney, TilesLeadToTheirScreensAndTheOwnTrainingOpensOverHome)
           std::pair{"mySettingsTile", AppViews::SETTINGS_VIEW}}) {
         tap(tile);
         EXPECT_EQ(currentView(), view) << tile;
-        EXPECT_FALSE(TrainingDetailsPanel::instance()->isShown()) << tile;
+        EXPECT_EQ(TrainingDetailsPanel::instance()->state(), TrainingDetailsPanelState::COMPLETELY_HIDE) << tile;
         tap("homeButton");
     }
     tap("logoutButton");
