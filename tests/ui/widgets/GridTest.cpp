@@ -3,7 +3,10 @@
 #include "ui/navigation/UIController.h"
 #include "ui/widgets/grid/MobileGridComponent.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <map>
 
 using namespace std::chrono_literals;
 
@@ -129,6 +132,33 @@ TEST_F(GridTest, OnlyTheRowsInViewExist)
 
     EXPECT_EQ(text(find("cell0", find("gridRow9999"))), "n9999");
     EXPECT_LE(findAll("cell0").size(), 25);
+}
+
+TEST_F(GridTest, AFrameOfScrollingCostsNoMoreWithTenThousandRowsThanWithAHundred)
+{
+    // The same drag over each list, timed from the first move to the release. The best of several runs stands for
+    // each size, so that a busy machine does not count; the runs of the two sizes take turns.
+    const auto dragTime = [this](int count) {
+        fill(count);
+        frames(2);
+        pressOn("gridRows");
+        QElapsedTimer timer;
+        timer.start();
+        for (int stroke = 0; stroke < 4; ++stroke)
+            moveBy({0, -60});
+        const auto elapsed = std::chrono::nanoseconds(timer.nsecsElapsed());
+        release();
+        advance(2s);
+        EXPECT_GT(find("gridRows")->property("contentY").toDouble(), 200) << count;
+        return elapsed;
+    };
+    std::map<int, std::chrono::nanoseconds> best{{100, 1min}, {10'000, 1min}};
+    for (int run = 0; run < 6; ++run) {
+        for (auto &[count, time] : best)
+            time = std::min(time, dragTime(count));
+    }
+    EXPECT_LE(best[10'000].count(), best[100].count() * 1.25)
+        << best[10'000].count() << " against " << best[100].count();
 }
 
 TEST_F(GridTest, ALazyListTellsOfAPullAndOfEachArrivalAtItsEnd)
