@@ -1,7 +1,10 @@
 #include "base/reflections/Ecma.h"
+#include "session/model/MainModel.h"
+#include "session/vo/ProductVO.h"
 #include "support/QuickTest.h"
 #include "ui/widgets/displays/HtmlText.h"
 #include "ui/widgets/displays/LineScaleGeometry.h"
+#include "ui/widgets/displays/ProductTile.h"
 #include "ui/widgets/displays/SplashScreenBitmapImage.h"
 
 #include <QSignalSpy>
@@ -36,6 +39,22 @@ TEST(SplashScreenBitmapImage, ADenseScreenGetsTheSharpPictureOnlyWhereItFits)
     };
     for (const auto &[screen, dpi, side] : cases)
         EXPECT_EQ(SplashScreenBitmapImage::pictureSide(screen, dpi), side) << dpi;
+}
+
+using ProductTileTest = ScopedTest;
+
+TEST_F(ProductTileTest, SplitsTheEditionsNameAtItsFirstBlank)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Aldova kx", "ALDOVA", " KX"}, {"Aldova Junior kx", "ALDOVA", " JUNIOR KX"}, {"Aldova", "ALDOVA", ""}};
+    for (const auto &[text, company, productName] : cases) {
+        MainModel::instance()->setStringResources({{"Gorvin_AldovaKX", text}});
+        ProductVO product;
+        product.programVersionID = 29;
+        const ProductTile tile = ProductTile::of(product);
+        EXPECT_EQ(tile.company, company) << text.toStdString();
+        EXPECT_EQ(tile.productName, productName) << text.toStdString();
+    }
 }
 
 using HTMLLabelTest = QuickTest;
