@@ -104,6 +104,13 @@ TEST_F(LaunchJourney, TheDemonstrationAsksForEditionAndLanguage)
     tap("cancelButton");
     EXPECT_EQ(runningCommands(), 0);
     EXPECT_FALSE(isShown("messageLabel"));
+    tap("demoButton");
+    tap("productTile0");
+    tap("closeButton");
+    EXPECT_TRUE(standIn.calls("get_login_info").isEmpty());
+    EXPECT_EQ(runningCommands(), 0);
+    EXPECT_FALSE(isShown("messageLabel"));
+    EXPECT_TRUE(isReachable("loginButton"));
 
     tap("demoButton");
     tap("productTile2");
