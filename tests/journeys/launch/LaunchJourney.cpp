@@ -80,6 +80,8 @@ TEST_F(LaunchJourney, TheModuleIsDownloadedOnceAndGetsItsRecord)
     EXPECT_EQ(record["templateId"], 2950);
     EXPECT_EQ(Value(record["token"].toString()), standIn.calls("get_initial_training_data").last().args.at(0));
     EXPECT_NE(record["token"].toString(), MainModel::instance()->user()->token);
+    EXPECT_FALSE(logText().contains(record["token"].toString()) || logText().contains(StandIn::PASSWORD));
+    EXPECT_FALSE(isShown("record.passwd") || isShown("record.token"));
     EXPECT_FALSE(isReachable("logoutButton"));
 
     IMainController::instance()->loadTrainingApp({});
