@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <array>
 #include <map>
+#include <numeric>
 
 using namespace std::chrono_literals;
 
@@ -136,29 +138,39 @@ TEST_F(GridTest, OnlyTheRowsInViewExist)
 
 TEST_F(GridTest, AFrameOfScrollingCostsNoMoreWithTenThousandRowsThanWithAHundred)
 {
-    // The same drag over each list, timed from the first move to the release. The best of several runs stands for
-    // each size, so that a busy machine does not count; the runs of the two sizes take turns.
-    const auto dragTime = [this](int count) {
+    // The same drag over each list, timed piece by piece. Each piece counts with its quickest run, so that a busy
+    // machine does not count; the runs of the two sizes take turns.
+    constexpr int PIECES = 12;
+    const auto dragTimes = [this](int count) {
         fill(count);
         frames(2);
         pressOn("gridRows");
-        QElapsedTimer timer;
-        timer.start();
-        for (int stroke = 0; stroke < 4; ++stroke)
-            moveBy({0, -60});
-        const auto elapsed = std::chrono::nanoseconds(timer.nsecsElapsed());
+        std::array<std::chrono::nanoseconds, PIECES> times{};
+        for (auto &time : times) {
+            QElapsedTimer timer;
+            timer.start();
+            moveBy({0, -20});
+            time = std::chrono::nanoseconds(timer.nsecsElapsed());
+        }
         release();
         advance(2s);
         EXPECT_GT(find("gridRows")->property("contentY").toDouble(), 200) << count;
-        return elapsed;
+        return times;
     };
-    std::map<int, std::chrono::nanoseconds> best{{100, 1min}, {10'000, 1min}};
-    for (int run = 0; run < 6; ++run) {
-        for (auto &[count, time] : best)
-            time = std::min(time, dragTime(count));
+    std::map<int, std::array<std::chrono::nanoseconds, PIECES>> best;
+    for (const int count : {100, 10'000})
+        best[count].fill(1min);
+    for (int run = 0; run < 8; ++run) {
+        for (auto &[count, times] : best) {
+            const auto latest = dragTimes(count);
+            for (int piece = 0; piece < PIECES; ++piece)
+                times[piece] = std::min(times[piece], latest[piece]);
+        }
     }
-    EXPECT_LE(best[10'000].count(), best[100].count() * 1.25)
-        << best[10'000].count() << " against " << best[100].count();
+    const auto total = [&](int count) {
+        return std::accumulate(best[count].begin(), best[count].end(), std::chrono::nanoseconds()).count();
+    };
+    EXPECT_LE(total(10'000), total(100) * 1.25) << total(10'000) << " against " << total(100);
 }
 
 TEST_F(GridTest, ALazyListTellsOfAPullAndOfEachArrivalAtItsEnd)
