@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pavlet.Ui
+import Pavlet.Details
+
+/// A day of the range chooser: filled between the two ends, and framed in the accent at its own end.
+TrainingCalendarItemRendererLight {
+    id: cell
+
+    enabled: entry.enabled
+    showsTreatmentDay: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.tint
+        visible: cell.entry.autoSelected
+        z: -1
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        border.color: Theme.accent
+        border.width: 2
+        color: "transparent"
+        visible: cell.entry.selected
+        z: 2
+    }
+}
