@@ -7,13 +7,11 @@ import Pavlet.Details
 TrainingCalendarItemRendererLight {
     id: cell
 
-    enabled: entry.enabled
     showsTreatmentDay: false
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.tint
-        visible: cell.entry.autoSelected
+        color: cell.entry.autoSelected ? Theme.tint : "transparent"
         z: -1
     }
 

@@ -9,7 +9,7 @@ Item {
     required property TrendsGridView view
 
     MobileGridComponentSkin {
-        objectName: "trendsGrid"
+        objectName: skin.view.objectName + "Grid"
         anchors.fill: parent
         grid: skin.view.grid
     }

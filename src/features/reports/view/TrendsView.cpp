@@ -32,6 +32,8 @@ void closeDetailsPanel()
 
 TrendsView::TrendsView()
 {
+    m_accountsView.setObjectName("accountsView");
+    m_coachesView.setObjectName("coachesView");
     m_pages.setDataProvider({&m_accountsView, &m_coachesView});
     for (TrendsGridView *page : {&m_accountsView, &m_coachesView})
         connect(page, &TrendsGridView::itemClick, this, &TrendsView::onItemClick);

@@ -73,7 +73,11 @@ Rectangle {
             styleName: "reportPeriodBar"
             y: periodLabel.y
 
-            onTapped: index => skin.view.onFilterClick(index)
+            onTapped: index => {
+                // The custom item, which the range chooser points at.
+                calendarCallout.owner = buttonAt(3);
+                skin.view.onFilterClick(index);
+            }
         }
 
         ButtonBar {
@@ -131,7 +135,6 @@ Rectangle {
         bodySize: Qt.size(590, 350)
         horizontalPosition: Callout.End
         isOpen: skin.view.calendarOpen
-        owner: periodBar.labels.length > 3 ? periodBar.buttonAt(3) : null
         verticalPosition: Callout.After
 
         onClosed: if (skin.view.calendarOpen) skin.view.onCalendarPressOutside()
