@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavlet.Ui
 import Pavlet.Details
@@ -19,10 +20,12 @@ Item {
         headerVisible: false
 
         cell: ReportCalendarItemrenderer {
+            id: day
+
             height: skin.width > 0 ? 200 / Math.max(1, skin.calendar.rowCount) : 0
             width: skin.width / 7
 
-            onClicked: skin.calendar.onCalendarClick(entry)
+            onClicked: skin.calendar.onCalendarClick(day.entry)
         }
     }
 

@@ -96,12 +96,12 @@ QVariantList TrendsView::parentColumns() const
     return columns;
 }
 
-QStringList TrendsView::parentCells() const
+QList<QString> TrendsView::parentCells() const
 {
     if (!m_parentNode)
         return {};
     const Value record = m_parentNode->toGridRecord();
-    QStringList cells;
+    QList<QString> cells;
     for (const MobileGridComponentColumn &column : m_parentColumns)
         cells.append(column.iconFunction ? column.iconFunction(record, column.dataField) : column.cellText(record));
     return cells;

@@ -26,7 +26,7 @@ class TrendsView : public BaseView
     Q_PROPERTY(bool parentRowAdded READ parentRowAdded NOTIFY parentRowChanged)
     /// As the grid's `headers`, and the parent node's cells under them; no cells while no node shows.
     Q_PROPERTY(QVariantList parentColumns READ parentColumns NOTIFY parentRowChanged)
-    Q_PROPERTY(QStringList parentCells READ parentCells NOTIFY parentRowChanged)
+    Q_PROPERTY(QList<QString> parentCells READ parentCells NOTIFY parentRowChanged)
     Q_PROPERTY(bool noData READ noData NOTIFY noDataChanged)
     /// A level is on its way, and the screen takes no taps.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -52,7 +52,7 @@ public:
     QStringList crumbs() const;
     bool parentRowAdded() const { return !m_parentColumns.isEmpty(); }
     QVariantList parentColumns() const;
-    QStringList parentCells() const;
+    QList<QString> parentCells() const;
     bool noData() const { return m_noData; }
     bool loading() const { return m_loading; }
     UIActivityIndicator *viewSpinner() { return &m_viewSpinner; }
