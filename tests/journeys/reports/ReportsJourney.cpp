@@ -1,5 +1,6 @@
 #include "features/reports/view/TrendsView.h"
 #include "journeys/details/DetailsFixture.h"
+#include "session/model/MainModel.h"
 #include "ui/navigation/AppViewNavigator.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/UIUtil.h"
@@ -232,6 +233,17 @@ TEST_F(ReportsJourney, ShowsOnlyTheLatestLevelAndSurvivesFailures)
     EXPECT_EQ(period(), 0);
     EXPECT_EQ(crumbs(), QStringList{"Brightwater Health"});
     EXPECT_FALSE(reports().loading());
+
+    // A request dropped for want of a connection frees the screen too.
+    MainModel::instance()->setNetworkConnectionAvailable(false);
+    standIn.script("/crossdomain.xml", {.status = 503});
+    const qsizetype sent = levelRequests();
+    tap("periodBar.2");
+    EXPECT_EQ(levelRequests(), sent);
+    EXPECT_FALSE(reports().loading());
+    EXPECT_TRUE(isReachable("periodBar.1"));
+    standIn.clearScripts();
+    MainModel::instance()->setNetworkConnectionAvailable(true);
 
     // A level without rows says so.
     standIn.script(
