@@ -38,10 +38,10 @@ Item {
             id: headerLabel
 
             objectName: "calendarHeaderText"
+            anchors.verticalCenter: parent.verticalCenter
             styleName: "reportCalendarText strong"
             text: skin.calendar.headerText
             x: 5
-            y: 9
         }
 
         MobileDateChooserSkin {
