@@ -1,0 +1,256 @@
+#include "journeys/details/DetailsFixture.h"
+
+#include "features/details/pages/TrainingExtendedFifthView.h"
+#include "session/model/MainModel.h"
+#include "session/vo/BaseUserVO.h"
+
+namespace {
+
+constexpr int REPORT_PAGE = 3;
+constexpr int SETTINGS_PAGE = 4;
+constexpr int PLAN_PAGE = 5;
+
+class CoachPagesJourney : public DetailsFixture
+{
+protected:
+    int pageCount() const
+    {
+        int count = 0;
+        while (find("paginationDots." + QString::number(count), find("trainingExtendedView")))
+            ++count;
+        return count;
+    }
+    static QString ownAddress() { return MainModel::instance()->user()->email; }
+
+    /// The arguments of a method's last call, without the token.
+    ValueList sent(const QString &method) const
+    {
+        const QList<StandIn::Call> calls = standIn.calls(method);
+        return calls.isEmpty() ? ValueList() : calls.last().args.list().mid(1);
+    }
+
+    Value sentAt(const QString &method, int index) const { return sent(method).value(index); }
+
+    QString messageShown()
+    {
+        waitUntil([this] { return isShown("messageLabel"); }, "a message shows");
+        const QString message = text("messageLabel");
+        tap("okButton");
+        return message;
+    }
+
+    QVariantMap section(const char *name) const
+    {
+        return property("progressReportPage", "view").value<QObject *>()->property(name).toMap();
+    }
+
+    TrainingExtendedFifthView *settingsPage() const
+    {
+        return property("trainingSettingsPage", "view").value<TrainingExtendedFifthView *>();
+    }
+
+    /// Picks a row of a combo box or a date spinner that is open.
+    void tapRow(const QString &list, const QString &label)
+    {
+        QQuickItem *rows = find(list);
+        const auto row = property(rows, "labels").toStringList().indexOf(label);
+        ASSERT_GE(row, 0) << label.toStdString();
+        tap(find("spinnerRow" + QString::number(row), rows));
+        advance(std::chrono::seconds(1));
+        settle();
+    }
+
+    void choose(const QString &combo, const QString &label)
+    {
+        tap(combo);
+        tapRow("comboList", label);
+    }
+
+    /// Sends what is open in the e-mail dialog to the address that it proposes.
+    void sendToOwnAddress()
+    {
+        waitUntil([this] { return isShown("sendButton"); }, "the recipients are asked for");
+        tap("sendButton");
+    }
+};
+
+TEST_F(CoachPagesJourney, ACoachReadsAProgressReportAndHasItEmailed)
+{
+    signIn("coach");
+    open("trainee");
+    ASSERT_EQ(pageCount(), 6);
+    turnTo(REPORT_PAGE);
+    screenshot("report-between");
+
+    // Two checks during the training so far, numbered from the first after the opening questionnaire.
+    EXPECT_TRUE(section("attention")["shown"].toBool());
+    EXPECT_TRUE(section("motivation")["shown"].toBool());
+    EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
+    EXPECT_TRUE(isShown("goalGrid"));
+    drag("contentScroller", {0, -900});
+    settle();
+    screenshot("report-between-lower");
+
+    tap("sendPDFButton");
+    screenshot("report-email");
+    sendToOwnAddress();
+    EXPECT_EQ(sent("get_progress_report_pdf"), (ValueList{"trainee", ValueList{ownAddress()}}));
+}
+
+TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
+{
+    signIn("coach");
+    open("graduate");
+    turnTo(REPORT_PAGE);
+    screenshot("report-after");
+    EXPECT_TRUE(section("attention")["html"].toString().startsWith("<b>graduate</b>"));
+    EXPECT_EQ(section("attention")["marks"].toList().size() == 2, section("attention")["isChange"].toBool());
+    EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
+    drag("contentScroller", {0, -1400});
+    settle();
+    screenshot("report-after-goals");
+
+    open("halfway");
+    turnTo(REPORT_PAGE);
+    EXPECT_EQ(section("motivation")["marks"].toList().size(), 1);
+    drag("contentScroller", {0, -900});
+    settle();
+    screenshot("report-before");
+
+    // No questionnaire at all: the report ends with the progress indicator.
+    open("newtrainee");
+    turnTo(REPORT_PAGE);
+    EXPECT_FALSE(section("attention")["shown"].toBool());
+    EXPECT_FALSE(isShown("attentionSection"));
+    EXPECT_FALSE(isShown("goalGrid"));
+    screenshot("report-empty");
+}
+
+TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    screenshot("settings");
+    const int otherGender = 1 - settingsPage()->property("genderIndex").toInt();
+    const QString sex = otherGender == 0 ? "m" : "f";
+
+    tap("genderButtonBar." + QString::number(otherGender));
+    tap("saveGender");
+    EXPECT_EQ(text("saveGender"), localized("Saved").toUpper());
+    EXPECT_EQ(sentAt("change_training_credentials", 2), Value(sex));
+
+    tap("birthdayDateChooser");
+    tapRow("yearList", "2012");
+    tap("saveBirthday");
+    EXPECT_EQ(sent("change_training_credentials").mid(0, 3),
+              (ValueList{"2012", sentAt("change_training_credentials", 1), sex}));
+
+    choose("timeZoneCombobox", localized("TimeZone3"));
+    EXPECT_EQ(sentAt("set_role_time_zone", 1), Value(3));
+
+    type("passwordTextInput", "heron-77");
+    type("passwordConfirmTextInput", "heron-77");
+    tap("savePassButton");
+    EXPECT_EQ(messageShown(), localized("PassChanged"));
+    EXPECT_EQ(sentAt("set_role_password", 1), Value("heron-77"));
+
+    drag("contentScroller", {0, -500});
+    settle();
+    const int days = text("stepperValue").toInt();
+    tap("incrementButton");
+    tap("incrementButton");
+    tap("saveTrainingDay");
+    EXPECT_EQ(sentAt("add_training_days", 0), Value(2));
+    EXPECT_FALSE(property("saveTrainingDay", "enabled").toBool());
+
+    const bool breaks = property("breaksCheckbox", "checked").toBool();
+    tap("breaksCheckbox");
+    EXPECT_EQ(sent("set_treatment_setting").mid(1), (ValueList{"ForcedBreak", !breaks}));
+
+    drag("contentScroller", {0, -400});
+    settle();
+    tap("weight.4");
+    screenshot("settings-lower");
+    tap("saveTrainingWeight");
+    EXPECT_EQ(messageShown(), localized("TrainingWeightSaved101"));
+    EXPECT_EQ(sent("set_training_weight").mid(1), (ValueList{10, true}));
+    EXPECT_EQ(text("saveTrainingWeight"), localized("Saved").toUpper());
+
+    drag("contentScroller", {0, 300});
+    drag("contentScroller", {0, 300});
+    drag("contentScroller", {0, 300});
+    settle();
+    choose("trainingStatusComboBox", localized("completed"));
+    // Only the training: the server makes the change that it proposed.
+    EXPECT_EQ(sent("set_training_status"), ValueList{Ecma::toString(info()->trainingData().roleid)});
+    EXPECT_FALSE(property("trainingStatusComboBox", "enabled").toBool());
+
+    // Another trainee, and back: everything comes from the server again.
+    open("graduate");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    screenshot("settings-reloaded");
+    EXPECT_EQ(settingsPage()->property("genderIndex").toInt(), otherGender);
+    EXPECT_EQ(settingsPage()->birthdayDateChooser()->selectedDate().year(), 2012);
+    EXPECT_EQ(settingsPage()->timeZoneCombobox()->selectedData(), Value(3));
+    EXPECT_EQ(text("stepperValue").toInt(), days + 2);
+    EXPECT_EQ(property("breaksCheckbox", "checked").toBool(), !breaks);
+    EXPECT_EQ(settingsPage()->selectedWeight(), -10);
+    EXPECT_EQ(info()->trainingData().trainingStatusDisplay(), localized("completed"));
+    EXPECT_EQ(standIn.calls("set_role_password").size(), 1);
+}
+
+TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingButton");
+    screenshot("settings-plans");
+    ASSERT_EQ(findAll("planButton.1").size(), 1);
+    tap("planButton.1");
+    EXPECT_EQ(standIn.calls("extend_training").size(), 1);
+    EXPECT_EQ(sentAt("extend_training", 1), Value(502));
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+    EXPECT_FALSE(isShown("extendedTrainingPlusButton"));
+
+    open("graduate");
+    turnTo(SETTINGS_PAGE);
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingPlusButton");
+    EXPECT_EQ(sentAt("extend_training", 1), Value(601));
+    waitUntil([this] { return isShown("newUserName"); }, "the new login shows");
+    screenshot("settings-extended-plus");
+    EXPECT_FALSE(property("newUserName", "value").toString().isEmpty());
+}
+
+TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(PLAN_PAGE);
+    screenshot("plan");
+    tap("showDetailedCheckBox");
+    screenshot("plan-detailed");
+    tap("downloadPDFButton");
+    sendToOwnAddress();
+    EXPECT_EQ(sent("get_training_plan_pdf"), (ValueList{"trainee", false, ValueList{ownAddress()}}));
+}
+
+TEST_F(CoachPagesJourney, ATraineeHasNeitherTheReportNorTheSettings)
+{
+    signIn("trainee");
+    open("trainee");
+    ASSERT_EQ(pageCount(), 4);
+    turnTo(3);
+    EXPECT_TRUE(isShown("trainingPlanPage"));
+    EXPECT_FALSE(isShown("progressReportPage"));
+    EXPECT_FALSE(isShown("trainingSettingsPage"));
+    EXPECT_TRUE(standIn.calls("get_questionnaire_answers").isEmpty());
+}
+
+} // namespace
