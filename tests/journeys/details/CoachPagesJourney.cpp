@@ -208,6 +208,7 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     turnTo(SETTINGS_PAGE);
     drag("contentScroller", {0, -600});
     settle();
+    EXPECT_TRUE(isShown("zrtCheckbox"));
     tap("extendedTrainingButton");
     screenshot("settings-plans");
     ASSERT_EQ(findAll("planButton.1").size(), 1);

@@ -63,7 +63,7 @@ ExtendedPageFrame {
     SaveButton {
         objectName: "saveBirthday"
         key: "birthday"
-        x: 744
+        x: 829 - width
 
         onClicked: skin.view.saveBirthday()
     }
@@ -153,7 +153,7 @@ ExtendedPageFrame {
         objectName: "savePassButton"
         enabled: skin.view.savePassEnabled
         key: "password"
-        x: 744
+        x: 829 - width
         y: 466
 
         onClicked: skin.view.savePassword()
@@ -280,7 +280,7 @@ ExtendedPageFrame {
         SaveButton {
             objectName: "saveTrainingWeight"
             key: "weight"
-            x: 745
+            x: 829 - width
             y: 427
 
             onClicked: skin.view.saveWeight()

@@ -84,8 +84,10 @@ ColumnLayout {
                 text: modelData.headerText
                 width: 84
                 wrapMode: Text.Wrap
-                x: scaleTitles.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span
-                   * scaleTitles.scaleWidth + 4 - width / 2
+                // Centred over the value, but never beyond the right edge.
+                x: Math.min(scaleTitles.width - width,
+                            scaleTitles.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span
+                            * scaleTitles.scaleWidth + 4 - width / 2)
             }
         }
     }
