@@ -66,6 +66,24 @@ protected:
         tapRow("comboList", label);
     }
 
+    /// Makes a method fail on both gateways, and confirms the message that reports it.
+    void failNext(const QString &method) const
+    {
+        standIn.script(method, {.errorDetails = Value("Refused"), .times = 2});
+    }
+
+    void dismissFailure()
+    {
+        waitUntil([this] { return isShown("messageLabel"); }, "the failure is reported");
+        tap("okButton");
+    }
+
+    void openSettings(const QString &trainee)
+    {
+        open(trainee);
+        turnTo(SETTINGS_PAGE);
+    }
+
     /// Sends what is open in the e-mail dialog to the address that it proposes.
     void sendToOwnAddress()
     {
@@ -91,6 +109,7 @@ TEST_F(CoachPagesJourney, ACoachReadsAProgressReportAndHasItEmailed)
     settle();
     screenshot("report-between-lower");
 
+    EXPECT_EQ(readHelp("report"), 1);
     tap("sendPDFButton");
     screenshot("report-email");
     sendToOwnAddress();
@@ -132,6 +151,7 @@ TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
     open("trainee");
     turnTo(SETTINGS_PAGE);
     screenshot("settings");
+    EXPECT_EQ(readHelp("settings"), 1);
     const int otherGender = 1 - settingsPage()->property("genderIndex").toInt();
     const QString sex = otherGender == 0 ? "m" : "f";
 
@@ -235,6 +255,7 @@ TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
     open("trainee");
     turnTo(PLAN_PAGE);
     screenshot("plan");
+    EXPECT_EQ(readHelp("plan"), 1);
     tap("showDetailedCheckBox");
     screenshot("plan-detailed");
     tap("downloadPDFButton");
@@ -252,6 +273,107 @@ TEST_F(CoachPagesJourney, ATraineeHasNeitherTheReportNorTheSettings)
     EXPECT_FALSE(isShown("progressReportPage"));
     EXPECT_FALSE(isShown("trainingSettingsPage"));
     EXPECT_TRUE(standIn.calls("get_questionnaire_answers").isEmpty());
+}
+
+TEST_F(CoachPagesJourney, WhatTheServerRefusesComesBackAsItWas)
+{
+    signIn("coach");
+    openSettings("trainee");
+    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    const int gender = settingsPage()->property("genderIndex").toInt();
+    const QString sex = data->currentUserSettings().sex;
+
+    failNext("change_training_credentials");
+    tap("genderButtonBar." + QString::number(1 - gender));
+    tap("saveGender");
+    dismissFailure();
+    EXPECT_EQ(settingsPage()->property("genderIndex").toInt(), gender);
+    EXPECT_EQ(data->currentUserSettings().sex, sex);
+    EXPECT_EQ(text("saveGender"), localized("Save").toUpper());
+
+    failNext("set_role_time_zone");
+    choose("timeZoneCombobox", localized("TimeZone2"));
+    dismissFailure();
+    EXPECT_EQ(data->currentUserSettings().timeZoneId, 1);
+    EXPECT_EQ(settingsPage()->timeZoneCombobox()->selectedData(), Value(1));
+
+    drag("contentScroller", {0, -500});
+    settle();
+    const int total = data->currentDaysStatus().totNoOfDays;
+    failNext("add_training_days");
+    tap("incrementButton");
+    tap("saveTrainingDay");
+    dismissFailure();
+    EXPECT_EQ(data->currentDaysStatus().totNoOfDays, total);
+    EXPECT_TRUE(property("saveTrainingDay", "enabled").toBool());
+    // Tried again, it sends the same day.
+    tap("saveTrainingDay");
+    EXPECT_EQ(sentAt("add_training_days", 0), Value(1));
+    EXPECT_EQ(data->currentDaysStatus().totNoOfDays, total + 1);
+
+    const bool breaks = property("breaksCheckbox", "checked").toBool();
+    failNext("set_treatment_setting");
+    tap("breaksCheckbox");
+    dismissFailure();
+    EXPECT_EQ(property("breaksCheckbox", "checked").toBool(), breaks);
+}
+
+TEST_F(CoachPagesJourney, AWeightIsSavedOnlyWhenTheServerTakesIt)
+{
+    signIn("coach");
+    openSettings("trainee");
+    drag("contentScroller", {0, -500});
+    drag("contentScroller", {0, -400});
+    settle();
+    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    const int weight = data->currentWeight();
+
+    standIn.script("set_training_weight", {.value = 102, .times = 1});
+    tap("weight.9");
+    tap("saveTrainingWeight");
+    EXPECT_EQ(messageShown(), localized("TrainingWeightSaved102"));
+    EXPECT_EQ(settingsPage()->selectedWeight(), weight);
+    EXPECT_EQ(text("saveTrainingWeight"), localized("Save").toUpper());
+
+    standIn.script("set_training_weight", {.value = 105, .times = 1});
+    tap("weight.9");
+    tap("saveTrainingWeight");
+    EXPECT_FALSE(isShown("messageLabel"));
+    EXPECT_EQ(text("saveTrainingWeight"), localized("Save").toUpper());
+
+    // What is kept is what was sent, whatever is chosen while the answer is on its way.
+    standIn.script("set_training_weight", {.hold = true, .times = 1});
+    allowPendingRequests(1);
+    tap("saveTrainingWeight");
+    tap("weight.2");
+    standIn.release();
+    allowPendingRequests(0);
+    EXPECT_EQ(messageShown(), localized("TrainingWeightSaved101"));
+    EXPECT_EQ(data->currentWeight(), 15);
+}
+
+TEST_F(CoachPagesJourney, LateAnswersStillReachAFilledPage)
+{
+    signIn("coach");
+    standIn.script("get_training_status", {.hold = true, .times = 1});
+    standIn.script("get_extended_plans", {.hold = true, .times = 1});
+    allowPendingRequests(2);
+    openSettings("trainee");
+    EXPECT_FALSE(property("trainingStatusComboBox", "enabled").toBool());
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+
+    standIn.release();
+    allowPendingRequests(0);
+    settle();
+    EXPECT_TRUE(property("trainingStatusComboBox", "enabled").toBool());
+    EXPECT_TRUE(property("extendedTrainingButton", "enabled").toBool());
+
+    // A plus extension whose answer names no login opens nothing.
+    standIn.script("extend_training", {.value = 101, .times = 1});
+    drag("contentScroller", {0, -500});
+    settle();
+    tap("extendedTrainingPlusButton");
+    EXPECT_FALSE(isShown("newUserName"));
 }
 
 } // namespace
