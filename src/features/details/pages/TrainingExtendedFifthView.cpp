@@ -75,6 +75,7 @@ TrainingExtendedFifthView::TrainingExtendedFifthView()
     connect(coachData(), &CoachDataVO::extendedPlansChanged, this, &TrainingExtendedFifthView::fillExtensions);
 
     TrainingExtendedFifthView::commitData();
+    TrainingExtendedFifthView::updateStrings();
 }
 
 CoachDataVO *TrainingExtendedFifthView::coachData()

@@ -37,10 +37,21 @@ ExtendedPageFrame {
     ]
 
     MobileGridComponentSkin {
+        id: plan
+
         objectName: "trainingPlanList"
         grid: skin.view.trainingPlanList
         height: parent.height - y
         width: parent.width
         y: 10
+    }
+
+    Connections {
+        function onArrowsRequested() {
+            plan.scroller.edges.showBottomArrow();
+            plan.scroller.edges.showTopArrow();
+        }
+
+        target: skin.view
     }
 }
