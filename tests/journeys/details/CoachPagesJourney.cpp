@@ -230,6 +230,11 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     settle();
     EXPECT_TRUE(isShown("zrtCheckbox"));
     tap("extendedTrainingButton");
+    tap("closeIconGroup");
+    EXPECT_TRUE(standIn.calls("extend_training").isEmpty());
+    EXPECT_TRUE(property("extendedTrainingButton", "enabled").toBool());
+
+    tap("extendedTrainingButton");
     screenshot("settings-plans");
     ASSERT_EQ(findAll("planButton.1").size(), 1);
     tap("planButton.1");
