@@ -381,4 +381,27 @@ TEST_F(CoachPagesJourney, LateAnswersStillReachAFilledPage)
     EXPECT_FALSE(isShown("newUserName"));
 }
 
+TEST_F(CoachPagesJourney, AGenderIsSentWithTheBirthDateThatTheChooserShowsWhenNoneIsStored)
+{
+    signIn("coach");
+    standIn.script("get_user_settings",
+                   {.value = Record{{"username", "trainee"}, {"sex", "m"}, {"timezone", 1}}, .times = 1});
+    openSettings("trainee");
+    EXPECT_FALSE(settingsPage()->birthdayDateChooser()->selectedDate().isValid());
+
+    tap("genderButtonBar.1");
+    tap("saveGender");
+    EXPECT_TRUE(standIn.calls("change_training_credentials").isEmpty());
+    EXPECT_EQ(text("saveGender"), localized("Save").toUpper());
+
+    tap("birthdayDateChooser");
+    const MobileDateChooser *chooser = settingsPage()->birthdayDateChooser();
+    const QString year = chooser->years().value(chooser->yearIndex() - 1);
+    tapRow("yearList", year);
+    tap("saveGender");
+    EXPECT_EQ(sentAt("change_training_credentials", 0), Value(year));
+    EXPECT_EQ(sentAt("change_training_credentials", 2), Value("f"));
+    EXPECT_EQ(text("saveGender"), localized("Saved").toUpper());
+}
+
 } // namespace
