@@ -7,6 +7,8 @@ Item {
 
     required property var modelData
     readonly property int titleWidth: 250
+    /// Right of the scale, for half a scale title and the width of a bar, which stands right of its value.
+    readonly property int titleRoom: 46
 
     implicitHeight: Math.max(question.implicitHeight, scale.visible ? scale.implicitHeight : notAnswered.implicitHeight)
                     + Theme.space16
@@ -32,8 +34,7 @@ Item {
         min: row.modelData.from ?? 0
         values: row.modelData.marks ?? []
         visible: row.modelData.preferNotToAnswer === undefined
-        // A bar stands right of its value.
-        width: row.width - x - 8
+        width: row.width - x - row.titleRoom
         x: row.titleWidth + Theme.space16
     }
 

@@ -64,7 +64,8 @@ ColumnLayout {
         id: scaleTitles
 
         readonly property real scaleX: part.titleWidth + Theme.space16
-        readonly property real scaleWidth: width - scaleX - 8
+        // As in the rows: room for half a title at the right.
+        readonly property real scaleWidth: width - scaleX - 46
         readonly property real span: Math.max(1, (part.section.scaleTo ?? 1) - (part.section.scaleFrom ?? 0))
 
         objectName: "scaleTitles"
@@ -84,10 +85,9 @@ ColumnLayout {
                 text: modelData.headerText
                 width: 84
                 wrapMode: Text.Wrap
-                // Centred over the value, but never beyond the right edge.
-                x: Math.min(scaleTitles.width - width,
-                            scaleTitles.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span
-                            * scaleTitles.scaleWidth + 4 - width / 2)
+                // Centred over the bars of the value.
+                x: scaleTitles.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span
+                   * scaleTitles.scaleWidth + 4 - width / 2
             }
         }
     }
