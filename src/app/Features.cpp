@@ -7,6 +7,7 @@
 #include "features/launch/RegisterLaunch.h"
 #include "features/login/RegisterLogin.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
+#include "features/reports/RegisterReports.h"
 #include "features/trainings/RegisterTrainings.h"
 
 void registerFeatures()
@@ -20,4 +21,5 @@ void registerFeatures()
     registerCharts();
     registerDetails();
     registerTrainings();
+    registerReports();
 }
