@@ -140,7 +140,7 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     open("newtrainee");
     turnTo(REPORT_PAGE);
     EXPECT_FALSE(section("attention")["shown"].toBool());
-    EXPECT_FALSE(isShown("attentionSection"));
+    EXPECT_FALSE(isShown("lineScale"));
     EXPECT_FALSE(isShown("goalGrid"));
     screenshot("report-empty");
 }

@@ -37,7 +37,8 @@ QVariantList TrainingFigures::traineeFigures(const ExtendedTrainingInfo &info)
 {
     const TrainingListVO &training = info.trainingData();
     return {row("age", rounded(training.age)), row("ageAtTraining", rounded(training.ageAtTraining)),
-            row("trainedDays", training.trainedDaysCount())};
+            // Before the first day a dash, as for the progress indicator.
+            row("trainedDays", training.trainedDaysCount().isEmpty() ? QString("-") : training.trainedDaysCount())};
 }
 
 QVariantList TrainingFigures::zrtFigures(const ExtendedTrainingInfo &info)

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Pavlet.Ui
 
 /// A part of the progress report on the questionnaire: its heading, interpretation, scale and the answers before and
-/// after the training. What is given as children stands between the scale and the answers.
+/// after the training. What is given as children stands between the scale and the answers, and shows by itself
+/// whether the section does or not.
 ColumnLayout {
     id: part
 
@@ -15,12 +16,14 @@ ColumnLayout {
     default property alias middle: middle.data
     readonly property int titleWidth: 266
 
+    readonly property bool shown: section.shown ?? false
+
     Layout.fillWidth: true
-    Layout.topMargin: 30
+    Layout.topMargin: shown ? 30 : 0
     spacing: 0
-    visible: section.shown ?? false
 
     Rectangle {
+        visible: part.shown
         Layout.bottomMargin: 30
         Layout.fillWidth: true
         color: Theme.rule
@@ -32,6 +35,7 @@ ColumnLayout {
 
         Layout.fillWidth: true
         styleName: "titleLabel"
+        visible: part.shown
     }
 
     HTMLLabel {
@@ -39,6 +43,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 10
         html: part.section.html ?? ""
+        visible: part.shown
     }
 
     LineScale {
@@ -50,6 +55,7 @@ ColumnLayout {
         max: part.section.scaleTo ?? 0
         min: part.section.scaleFrom ?? 0
         values: part.section.marks ?? []
+        visible: part.shown
     }
 
     ColumnLayout {
@@ -72,7 +78,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 20
         implicitHeight: childrenRect.height
-        visible: grid.count > 0
+        visible: part.shown && grid.count > 0
 
         Repeater {
             model: part.section.columns ?? []
@@ -100,6 +106,7 @@ ColumnLayout {
         objectName: "answersGrid"
         Layout.fillWidth: true
         Layout.topMargin: Theme.space8
+        visible: part.shown
 
         Repeater {
             id: answers
