@@ -6,10 +6,13 @@
 #include "features/details/controller/TrainingsController.h"
 #include "features/details/model/TrainingModel.h"
 #include "features/details/panel/TrainingDetailsPanel.h"
+#include "features/details/settings/ChooseTrainingPlanPopup.h"
 #include "session/business/Commands.h"
 #include "session/model/MainModel.h"
 #include "ui/navigation/AppEvents.h"
 #include "ui/navigation/ApplicationFrame.h"
+#include "ui/popup/PopupFactory.h"
+#include "ui/popup/PopupTypes.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ void takeStoredFilter(const UserSettingsVO &stored)
 void registerDetails()
 {
     registerCommands();
+    PopupFactory::instance()->registerPopup(PopupTypes::CHOOSE_TRAINING_PLAN_POPUP);
     ApplicationFrame::instance()->setTrainingPanel(std::make_unique<TrainingDetailsPanel>());
 
     TrainingDetailsPanel *panel = TrainingDetailsPanel::instance();

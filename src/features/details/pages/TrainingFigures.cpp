@@ -19,13 +19,39 @@ QString wholeNumber(double number)
     return QString::number(Ecma::toInt32(number));
 }
 
+QString rounded(double number)
+{
+    return QString::number(Ecma::toInt32(Ecma::round(number)));
+}
+
 } // namespace
 
-QVariantList TrainingFigures::improvements(const ExtendedTrainingInfo &info)
+QVariantList TrainingFigures::indexFigures(const ExtendedTrainingInfo &info)
+{
+    const TrainingListVO &training = info.trainingData();
+    return {row("startIndex", rounded(training.indexStart)), row("maxIndex", rounded(training.indexMax)),
+            row("IndexImprovement", rounded(training.indexImprovement()))};
+}
+
+QVariantList TrainingFigures::traineeFigures(const ExtendedTrainingInfo &info)
+{
+    const TrainingListVO &training = info.trainingData();
+    return {row("age", rounded(training.age)), row("ageAtTraining", rounded(training.ageAtTraining)),
+            // Before the first day a dash, as for the progress indicator.
+            row("trainedDays", training.trainedDaysCount().isEmpty() ? QString("-") : training.trainedDaysCount())};
+}
+
+QVariantList TrainingFigures::zrtFigures(const ExtendedTrainingInfo &info)
 {
     QVariantList rows;
     for (const int task : {ZRT::WORKING_MEMORY, ZRT::INSTRUCTIONS, ZRT::MATH})
         rows.append(row("Game" + QString::number(task), info.formatedZRTTopImprovement(task)));
+    return rows;
+}
+
+QVariantList TrainingFigures::improvements(const ExtendedTrainingInfo &info)
+{
+    QVariantList rows = zrtFigures(info);
     if (const double sessions = info.trainingData().daysUntilNextZrt; !std::isnan(sessions))
         rows.append(row("sessionsBeforeZRT", Ecma::toString(sessions)));
     return rows;

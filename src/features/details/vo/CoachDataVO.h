@@ -27,6 +27,8 @@ public:
     /// A signed percentage, in steps of 5.
     int currentWeight() const { return m_parts.weight; }
     void setCurrentWeight(int weight) { store(m_parts.weight, weight); }
+    /// The weight that the server has since taken; counts nothing.
+    void keepCurrentWeight(int weight) { m_parts.weight = weight; }
     SettingsVO &currentUserSettings() { return m_parts.userSettings; }
     void setCurrentUserSettings(const SettingsVO &settings) { store(m_parts.userSettings, settings); }
     DaysStatusVO &currentDaysStatus() { return m_parts.daysStatus; }

@@ -36,8 +36,11 @@ Row {
                 horizontalAlignment: button.index === 0 && !button.modelData.showsPictures ? Text.AlignLeft : Text.AlignHCenter
                 styleName: "strong caption"
                 text: button.text
+                // A word that is wider than its column makes the type smaller rather than break.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
 
             onClicked: header.grid.tapHeader(index)

@@ -1,0 +1,407 @@
+#include "journeys/details/DetailsFixture.h"
+
+#include "features/details/pages/TrainingExtendedFifthView.h"
+#include "session/model/MainModel.h"
+#include "session/vo/BaseUserVO.h"
+
+namespace {
+
+constexpr int REPORT_PAGE = 3;
+constexpr int SETTINGS_PAGE = 4;
+constexpr int PLAN_PAGE = 5;
+
+class CoachPagesJourney : public DetailsFixture
+{
+protected:
+    int pageCount() const
+    {
+        int count = 0;
+        while (find("paginationDots." + QString::number(count), find("trainingExtendedView")))
+            ++count;
+        return count;
+    }
+    static QString ownAddress() { return MainModel::instance()->user()->email; }
+
+    /// The arguments of a method's last call, without the token.
+    ValueList sent(const QString &method) const
+    {
+        const QList<StandIn::Call> calls = standIn.calls(method);
+        return calls.isEmpty() ? ValueList() : calls.last().args.list().mid(1);
+    }
+
+    Value sentAt(const QString &method, int index) const { return sent(method).value(index); }
+
+    QString messageShown()
+    {
+        waitUntil([this] { return isShown("messageLabel"); }, "a message shows");
+        const QString message = text("messageLabel");
+        tap("okButton");
+        return message;
+    }
+
+    QVariantMap section(const char *name) const
+    {
+        return property("progressReportPage", "view").value<QObject *>()->property(name).toMap();
+    }
+
+    TrainingExtendedFifthView *settingsPage() const
+    {
+        return property("trainingSettingsPage", "view").value<TrainingExtendedFifthView *>();
+    }
+
+    /// Picks a row of a combo box or a date spinner that is open.
+    void tapRow(const QString &list, const QString &label)
+    {
+        QQuickItem *rows = find(list);
+        const auto row = property(rows, "labels").toStringList().indexOf(label);
+        ASSERT_GE(row, 0) << label.toStdString();
+        tap(find("spinnerRow" + QString::number(row), rows));
+        advance(std::chrono::seconds(1));
+        settle();
+    }
+
+    void choose(const QString &combo, const QString &label)
+    {
+        tap(combo);
+        tapRow("comboList", label);
+    }
+
+    /// Makes a method fail on both gateways, and confirms the message that reports it.
+    void failNext(const QString &method) const
+    {
+        standIn.script(method, {.errorDetails = Value("Refused"), .times = 2});
+    }
+
+    void dismissFailure()
+    {
+        waitUntil([this] { return isShown("messageLabel"); }, "the failure is reported");
+        tap("okButton");
+    }
+
+    void openSettings(const QString &trainee)
+    {
+        open(trainee);
+        turnTo(SETTINGS_PAGE);
+    }
+
+    /// Sends what is open in the e-mail dialog to the address that it proposes.
+    void sendToOwnAddress()
+    {
+        waitUntil([this] { return isShown("sendButton"); }, "the recipients are asked for");
+        tap("sendButton");
+    }
+};
+
+TEST_F(CoachPagesJourney, ACoachReadsAProgressReportAndHasItEmailed)
+{
+    signIn("coach");
+    open("trainee");
+    ASSERT_EQ(pageCount(), 6);
+    turnTo(REPORT_PAGE);
+    screenshot("report-between");
+
+    // Two checks during the training so far, numbered from the first after the opening questionnaire.
+    EXPECT_TRUE(section("attention")["shown"].toBool());
+    EXPECT_TRUE(section("motivation")["shown"].toBool());
+    EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
+    EXPECT_TRUE(isShown("goalGrid"));
+    drag("contentScroller", {0, -900});
+    settle();
+    screenshot("report-between-lower");
+
+    EXPECT_EQ(readHelp("report"), 1);
+    tap("sendPDFButton");
+    screenshot("report-email");
+    sendToOwnAddress();
+    EXPECT_EQ(sent("get_progress_report_pdf"), (ValueList{"trainee", ValueList{ownAddress()}}));
+}
+
+TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
+{
+    signIn("coach");
+    open("graduate");
+    turnTo(REPORT_PAGE);
+    screenshot("report-after");
+    EXPECT_TRUE(section("attention")["html"].toString().startsWith("<b>graduate</b>"));
+    EXPECT_EQ(section("attention")["marks"].toList().size() == 2, section("attention")["isChange"].toBool());
+    EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
+    drag("contentScroller", {0, -1400});
+    settle();
+    screenshot("report-after-goals");
+
+    open("halfway");
+    turnTo(REPORT_PAGE);
+    EXPECT_EQ(section("motivation")["marks"].toList().size(), 1);
+    drag("contentScroller", {0, -900});
+    settle();
+    screenshot("report-before");
+
+    // No questionnaire at all: the report ends with the progress indicator.
+    open("newtrainee");
+    turnTo(REPORT_PAGE);
+    EXPECT_FALSE(section("attention")["shown"].toBool());
+    EXPECT_FALSE(isShown("lineScale"));
+    EXPECT_FALSE(isShown("goalGrid"));
+    screenshot("report-empty");
+}
+
+TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    screenshot("settings");
+    EXPECT_EQ(readHelp("settings"), 1);
+    const int otherGender = 1 - settingsPage()->property("genderIndex").toInt();
+    const QString sex = otherGender == 0 ? "m" : "f";
+
+    tap("genderButtonBar." + QString::number(otherGender));
+    tap("saveGender");
+    EXPECT_EQ(text("saveGender"), localized("Saved").toUpper());
+    EXPECT_EQ(sentAt("change_training_credentials", 2), Value(sex));
+
+    tap("birthdayDateChooser");
+    tapRow("yearList", "2012");
+    tap("saveBirthday");
+    EXPECT_EQ(sent("change_training_credentials").mid(0, 3),
+              (ValueList{"2012", sentAt("change_training_credentials", 1), sex}));
+
+    choose("timeZoneCombobox", localized("TimeZone3"));
+    EXPECT_EQ(sentAt("set_role_time_zone", 1), Value(3));
+
+    type("passwordTextInput", "heron-77");
+    type("passwordConfirmTextInput", "heron-77");
+    tap("savePassButton");
+    EXPECT_EQ(messageShown(), localized("PassChanged"));
+    EXPECT_EQ(sentAt("set_role_password", 1), Value("heron-77"));
+
+    drag("contentScroller", {0, -500});
+    settle();
+    const int days = text("stepperValue").toInt();
+    tap("incrementButton");
+    tap("incrementButton");
+    tap("saveTrainingDay");
+    EXPECT_EQ(sentAt("add_training_days", 0), Value(2));
+    EXPECT_FALSE(property("saveTrainingDay", "enabled").toBool());
+
+    const bool breaks = property("breaksCheckbox", "checked").toBool();
+    tap("breaksCheckbox");
+    EXPECT_EQ(sent("set_treatment_setting").mid(1), (ValueList{"ForcedBreak", !breaks}));
+
+    drag("contentScroller", {0, -400});
+    settle();
+    tap("weight.4");
+    screenshot("settings-lower");
+    tap("saveTrainingWeight");
+    EXPECT_EQ(messageShown(), localized("TrainingWeightSaved101"));
+    EXPECT_EQ(sent("set_training_weight").mid(1), (ValueList{10, true}));
+    EXPECT_EQ(text("saveTrainingWeight"), localized("Saved").toUpper());
+
+    drag("contentScroller", {0, 300});
+    drag("contentScroller", {0, 300});
+    drag("contentScroller", {0, 300});
+    settle();
+    choose("trainingStatusComboBox", localized("completed"));
+    // Only the training: the server makes the change that it proposed.
+    EXPECT_EQ(sent("set_training_status"), ValueList{Ecma::toString(info()->trainingData().roleid)});
+    EXPECT_FALSE(property("trainingStatusComboBox", "enabled").toBool());
+
+    // Another trainee, and back: everything comes from the server again.
+    open("graduate");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    screenshot("settings-reloaded");
+    EXPECT_EQ(settingsPage()->property("genderIndex").toInt(), otherGender);
+    EXPECT_EQ(settingsPage()->birthdayDateChooser()->selectedDate().year(), 2012);
+    EXPECT_EQ(settingsPage()->timeZoneCombobox()->selectedData(), Value(3));
+    EXPECT_EQ(text("stepperValue").toInt(), days + 2);
+    EXPECT_EQ(property("breaksCheckbox", "checked").toBool(), !breaks);
+    EXPECT_EQ(settingsPage()->selectedWeight(), -10);
+    EXPECT_EQ(info()->trainingData().trainingStatusDisplay(), localized("completed"));
+    EXPECT_EQ(standIn.calls("set_role_password").size(), 1);
+}
+
+TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    drag("contentScroller", {0, -600});
+    settle();
+    EXPECT_TRUE(isShown("zrtCheckbox"));
+    tap("extendedTrainingButton");
+    tap("closeIconGroup");
+    EXPECT_TRUE(standIn.calls("extend_training").isEmpty());
+    EXPECT_TRUE(property("extendedTrainingButton", "enabled").toBool());
+
+    tap("extendedTrainingButton");
+    screenshot("settings-plans");
+    ASSERT_EQ(findAll("planButton.1").size(), 1);
+    tap("planButton.1");
+    EXPECT_EQ(standIn.calls("extend_training").size(), 1);
+    EXPECT_EQ(sentAt("extend_training", 1), Value(502));
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+    EXPECT_FALSE(isShown("extendedTrainingPlusButton"));
+
+    open("graduate");
+    turnTo(SETTINGS_PAGE);
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingPlusButton");
+    EXPECT_EQ(sentAt("extend_training", 1), Value(601));
+    waitUntil([this] { return isShown("newUserName"); }, "the new login shows");
+    screenshot("settings-extended-plus");
+    EXPECT_FALSE(property("newUserName", "value").toString().isEmpty());
+}
+
+TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(PLAN_PAGE);
+    screenshot("plan");
+    EXPECT_EQ(readHelp("plan"), 1);
+    tap("showDetailedCheckBox");
+    screenshot("plan-detailed");
+    tap("downloadPDFButton");
+    sendToOwnAddress();
+    EXPECT_EQ(sent("get_training_plan_pdf"), (ValueList{"trainee", false, ValueList{ownAddress()}}));
+}
+
+TEST_F(CoachPagesJourney, ATraineeHasNeitherTheReportNorTheSettings)
+{
+    signIn("trainee");
+    open("trainee");
+    ASSERT_EQ(pageCount(), 4);
+    turnTo(3);
+    EXPECT_TRUE(isShown("trainingPlanPage"));
+    EXPECT_FALSE(isShown("progressReportPage"));
+    EXPECT_FALSE(isShown("trainingSettingsPage"));
+    EXPECT_TRUE(standIn.calls("get_questionnaire_answers").isEmpty());
+}
+
+TEST_F(CoachPagesJourney, WhatTheServerRefusesComesBackAsItWas)
+{
+    signIn("coach");
+    openSettings("trainee");
+    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    const int gender = settingsPage()->property("genderIndex").toInt();
+    const QString sex = data->currentUserSettings().sex;
+
+    failNext("change_training_credentials");
+    tap("genderButtonBar." + QString::number(1 - gender));
+    tap("saveGender");
+    dismissFailure();
+    EXPECT_EQ(settingsPage()->property("genderIndex").toInt(), gender);
+    EXPECT_EQ(data->currentUserSettings().sex, sex);
+    EXPECT_EQ(text("saveGender"), localized("Save").toUpper());
+
+    failNext("set_role_time_zone");
+    choose("timeZoneCombobox", localized("TimeZone2"));
+    dismissFailure();
+    EXPECT_EQ(data->currentUserSettings().timeZoneId, 1);
+    EXPECT_EQ(settingsPage()->timeZoneCombobox()->selectedData(), Value(1));
+
+    drag("contentScroller", {0, -500});
+    settle();
+    const int total = data->currentDaysStatus().totNoOfDays;
+    failNext("add_training_days");
+    tap("incrementButton");
+    tap("saveTrainingDay");
+    dismissFailure();
+    EXPECT_EQ(data->currentDaysStatus().totNoOfDays, total);
+    EXPECT_TRUE(property("saveTrainingDay", "enabled").toBool());
+    // Tried again, it sends the same day.
+    tap("saveTrainingDay");
+    EXPECT_EQ(sentAt("add_training_days", 0), Value(1));
+    EXPECT_EQ(data->currentDaysStatus().totNoOfDays, total + 1);
+
+    const bool breaks = property("breaksCheckbox", "checked").toBool();
+    failNext("set_treatment_setting");
+    tap("breaksCheckbox");
+    dismissFailure();
+    EXPECT_EQ(property("breaksCheckbox", "checked").toBool(), breaks);
+}
+
+TEST_F(CoachPagesJourney, AWeightIsSavedOnlyWhenTheServerTakesIt)
+{
+    signIn("coach");
+    openSettings("trainee");
+    drag("contentScroller", {0, -500});
+    drag("contentScroller", {0, -400});
+    settle();
+    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    const int weight = data->currentWeight();
+
+    standIn.script("set_training_weight", {.value = 102, .times = 1});
+    tap("weight.9");
+    tap("saveTrainingWeight");
+    EXPECT_EQ(messageShown(), localized("TrainingWeightSaved102"));
+    EXPECT_EQ(settingsPage()->selectedWeight(), weight);
+    EXPECT_EQ(text("saveTrainingWeight"), localized("Save").toUpper());
+
+    standIn.script("set_training_weight", {.value = 105, .times = 1});
+    tap("weight.9");
+    tap("saveTrainingWeight");
+    EXPECT_FALSE(isShown("messageLabel"));
+    EXPECT_EQ(text("saveTrainingWeight"), localized("Save").toUpper());
+
+    // What is kept is what was sent, whatever is chosen while the answer is on its way.
+    standIn.script("set_training_weight", {.hold = true, .times = 1});
+    allowPendingRequests(1);
+    tap("saveTrainingWeight");
+    tap("weight.2");
+    standIn.release();
+    allowPendingRequests(0);
+    EXPECT_EQ(messageShown(), localized("TrainingWeightSaved101"));
+    EXPECT_EQ(data->currentWeight(), 15);
+}
+
+TEST_F(CoachPagesJourney, LateAnswersStillReachAFilledPage)
+{
+    signIn("coach");
+    standIn.script("get_training_status", {.hold = true, .times = 1});
+    standIn.script("get_extended_plans", {.hold = true, .times = 1});
+    allowPendingRequests(2);
+    openSettings("trainee");
+    EXPECT_FALSE(property("trainingStatusComboBox", "enabled").toBool());
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+
+    standIn.release();
+    allowPendingRequests(0);
+    settle();
+    EXPECT_TRUE(property("trainingStatusComboBox", "enabled").toBool());
+    EXPECT_TRUE(property("extendedTrainingButton", "enabled").toBool());
+
+    // A plus extension whose answer names no login opens nothing.
+    standIn.script("extend_training", {.value = 101, .times = 1});
+    drag("contentScroller", {0, -500});
+    settle();
+    tap("extendedTrainingPlusButton");
+    EXPECT_FALSE(isShown("newUserName"));
+}
+
+TEST_F(CoachPagesJourney, AGenderIsSentWithTheBirthDateThatTheChooserShowsWhenNoneIsStored)
+{
+    signIn("coach");
+    standIn.script("get_user_settings",
+                   {.value = Record{{"username", "trainee"}, {"sex", "m"}, {"timezone", 1}}, .times = 1});
+    openSettings("trainee");
+    EXPECT_FALSE(settingsPage()->birthdayDateChooser()->selectedDate().isValid());
+
+    tap("genderButtonBar.1");
+    tap("saveGender");
+    EXPECT_TRUE(standIn.calls("change_training_credentials").isEmpty());
+    EXPECT_EQ(text("saveGender"), localized("Save").toUpper());
+
+    tap("birthdayDateChooser");
+    const MobileDateChooser *chooser = settingsPage()->birthdayDateChooser();
+    const QString year = chooser->years().value(chooser->yearIndex() - 1);
+    tapRow("yearList", year);
+    tap("saveGender");
+    EXPECT_EQ(sentAt("change_training_credentials", 0), Value(year));
+    EXPECT_EQ(sentAt("change_training_credentials", 2), Value("f"));
+    EXPECT_EQ(text("saveGender"), localized("Saved").toUpper());
+}
+
+} // namespace
