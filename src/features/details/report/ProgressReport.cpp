@@ -9,8 +9,6 @@ using Answers = QuestionnaireAnswerVO;
 
 namespace {
 
-constexpr int CHECKPOINT_WIDTH = 80;
-
 QString text(const QString &key)
 {
     return MainModel::localized(key);
