@@ -12,13 +12,13 @@ class ZigzagDataGroup : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("Made by its page")
 
-    Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount NOTIFY columnCountChange)
+    Q_PROPERTY(int columnCount READ columns WRITE setColumnCount NOTIFY columnCountChange)
     Q_PROPERTY(int rowCount READ rows NOTIFY rowCountChange)
 
 public:
     explicit ZigzagDataGroup(QObject *parent = nullptr);
 
-    int columnCount() const { return m_columnCount; }
+    int columns() const { return m_columnCount; }
     void setColumnCount(int columns);
     int rows() const { return m_columnCount > 0 ? slotCount() / m_columnCount : 0; }
     int actualNumElements() const { return int(m_cells.size()); }
