@@ -161,7 +161,7 @@ void AppFixture::waitUntil(const std::function<bool()> &condition, const QString
 
 bool AppFixture::isReachable(const Target &target, std::optional<QPointF> point) const
 {
-    const QQuickItem *item = target.name.isEmpty() ? target.item : find(target.name);
+    const QQuickItem *item = target.name.isEmpty() ? target.item.data() : find(target.name);
     if (!item)
         return false;
     const QPointF scenePoint = item->mapToScene(point.value_or(QPointF(item->width(), item->height()) / 2));

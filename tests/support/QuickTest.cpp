@@ -181,7 +181,7 @@ QList<QQuickItem *> QuickTest::findAll(const QString &name, QQuickItem *within) 
 /// Throws, since a test cannot go on without its control.
 QQuickItem *QuickTest::resolve(const Target &target) const
 {
-    QQuickItem *item = target.name.isEmpty() ? target.item : find(target.name);
+    QQuickItem *item = target.name.isEmpty() ? target.item.data() : find(target.name);
     if (!item)
         throw std::runtime_error("No item is named \"" + target.name.toStdString() + '"');
     return item;

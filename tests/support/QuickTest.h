@@ -35,7 +35,8 @@ protected:
         }
 
         QString name;
-        QQuickItem *item = nullptr;
+        /// Becomes null when the item goes, as a recycled or rebuilt delegate may while a test waits for it.
+        QPointer<QQuickItem> item;
     };
 
     QuickTest();

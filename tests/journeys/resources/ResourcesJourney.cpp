@@ -131,6 +131,7 @@ TEST_F(ResourcesJourney, TheLibraryOffersEveryKindAtAnyTime)
     type("recipientInput", "teacher@example.org");
     tap("sendButton");
     EXPECT_EQ(done(), QList{205});
+    settle(); // The answer rebuilds the pages, and with them their tiles.
     EXPECT_EQ(WendrelModel::instance()->findResource(205)->resourceStatus(), "active");
 
     tap(libraryTiles("QuizItemRenderer").at(0));
