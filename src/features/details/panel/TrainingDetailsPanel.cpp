@@ -307,8 +307,11 @@ double TrainingDetailsPanel::extendedViewAlpha() const
 
 void TrainingDetailsPanel::setX(double x)
 {
+    const bool wasOnScreen = isOnScreen();
     if (std::exchange(m_x, x) == x)
         return;
+    if (isOnScreen() != wasOnScreen)
+        emit onScreenChanged();
     emit moved();
     emit borderGapChanged();
 }
