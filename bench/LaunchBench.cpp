@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int RUNS = 9;
+constexpr int RUNS = 15;
 
 QString program(const QString &name)
 {
