@@ -56,15 +56,18 @@ TEST(Launch, Start)
     runUntil(program("pavlet-bench-start"), app, "frame");
     runUntil(program("pavlet-bench-bare"), {}, "frame");
 
+    // Each run of the app counts against the run of the window that follows it, which meets the same load.
     QList<double> starts;
     QList<double> bareStarts;
+    QList<double> ratios;
     for (int run = 0; run < RUNS; ++run) {
         starts.append(runUntil(program("pavlet-bench-start"), app, "frame").second);
         bareStarts.append(runUntil(program("pavlet-bench-bare"), {}, "frame").second);
+        ratios.append(starts.last() / bareStarts.last());
     }
     std::fprintf(stderr, "start: %.0f ms against %.0f ms\n", Figures::median(starts), Figures::median(bareStarts));
-    Figures::measured("start", Figures::median(starts));
-    Figures::yardstick("start", Figures::median(bareStarts));
+    Figures::measured("start", Figures::median(ratios));
+    Figures::yardstick("start", 1);
 }
 
 TEST(Launch, Memory)
