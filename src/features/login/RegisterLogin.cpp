@@ -1,5 +1,6 @@
 #include "features/login/RegisterLogin.h"
 
+#include "base/util/MeasureUtil.h"
 #include "features/login/business/ForgotResetCredentialsCommand.h"
 #include "features/login/business/GetLoginInfoCommand.h"
 #include "features/login/business/LoginEvents.h"
@@ -31,6 +32,9 @@ void registerLogin()
     ViewRegistry::add<LoginView>(AppViews::LOGIN_VIEW);
     ApplicationFrame::instance()->setFirstTimeLoginOverlay(std::make_unique<FirstTimeLoginOverlay>());
 
-    QObject::connect(AppEvents::instance(), &AppEvents::startedUp, LoginController::instance(),
-                     &LoginController::checkLoginNotifications);
+    // A frame later, so that the first secure connection is not made before the login screen has been drawn.
+    LoginController *login = LoginController::instance();
+    QObject::connect(AppEvents::instance(), &AppEvents::startedUp, login, [login] {
+        MeasureUtil::callAfterNFrames(1, login, [login] { login->checkLoginNotifications(); });
+    });
 }

@@ -19,6 +19,7 @@ Rectangle {
         anchors.fill: parent
         objectName: "trainingDetailsPanel"
         view: skin.view.trainingPanel
+        visible: skin.view.trainingPanel?.isOnScreen ?? false
     }
 
     Item {

@@ -20,7 +20,7 @@ void ViewHost::setView(QObject *view)
         m_view->disconnect(this);
     dropSkin();
     m_view = view;
-    if (isComponentComplete())
+    if (isComponentComplete() && isVisible())
         loadSkin();
     emit viewChanged();
 }
@@ -37,7 +37,15 @@ void ViewHost::setContentScale(qreal scale)
 void ViewHost::componentComplete()
 {
     QQuickItem::componentComplete();
-    loadSkin();
+    if (isVisible())
+        loadSkin();
+}
+
+void ViewHost::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && isVisible() && !m_skin && isComponentComplete())
+        loadSkin();
 }
 
 void ViewHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 /// Shows an object's skin, and gives it its own size. Without a size of its own it takes the skin's implicit one.
+/// The skin is made when the host first shows, and kept when it hides again.
 class ViewHost : public QQuickItem
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void loadSkin();

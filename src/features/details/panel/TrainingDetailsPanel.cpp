@@ -70,6 +70,13 @@ QString nameOf(TrainingDetailsPanelState state)
     return NAMES[static_cast<int>(state)];
 }
 
+/// A sheet that lies between screen pixels is blended from its neighbours pixel by pixel, in every frame of a slide.
+double onScreenPixels(double x)
+{
+    const double scale = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
+    return std::round(x * scale) / scale;
+}
+
 double fadedBy(double distance)
 {
     return std::clamp(1 - distance / FADE_DISTANCE, 0.0, 1.0);
@@ -86,7 +93,7 @@ TrainingDetailsPanel::TrainingDetailsPanel()
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &x) {
         if (isMoving())
-            setX(x.toDouble());
+            setX(onScreenPixels(x.toDouble()));
     });
     connect(&m_animation, &QVariantAnimation::finished, this, [this] { place(m_pendingState); });
 
@@ -307,8 +314,11 @@ double TrainingDetailsPanel::extendedViewAlpha() const
 
 void TrainingDetailsPanel::setX(double x)
 {
+    const bool wasOnScreen = isOnScreen();
     if (std::exchange(m_x, x) == x)
         return;
+    if (isOnScreen() != wasOnScreen)
+        emit onScreenChanged();
     emit moved();
     emit borderGapChanged();
 }

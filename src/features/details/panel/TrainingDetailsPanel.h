@@ -24,7 +24,6 @@ class TrainingDetailsPanel : public BaseTrainingPanel, public ILocalazable
     Q_PROPERTY(int simpleWidth READ simpleWidth CONSTANT)
     Q_PROPERTY(int extendedWidth READ extendedWidth CONSTANT)
     Q_PROPERTY(double x READ x NOTIFY moved)
-    Q_PROPERTY(bool isOnScreen READ isOnScreen NOTIFY moved)
     Q_PROPERTY(bool isWide READ showContentForExpandState NOTIFY moved)
     Q_PROPERTY(double simpleViewAlpha READ simpleViewAlpha NOTIFY moved)
     Q_PROPERTY(double extendedViewAlpha READ extendedViewAlpha NOTIFY moved)
@@ -79,7 +78,7 @@ public:
     static int simpleWidth();
     static int extendedWidth();
     double x() const { return m_x; }
-    bool isOnScreen() const;
+    bool isOnScreen() const override;
     bool showContentForExpandState() const;
     double simpleViewAlpha() const;
     double extendedViewAlpha() const;
