@@ -3,7 +3,7 @@ import Pavlet.Ui
 
 /// The open log console, above the hot spot that closes it.
 Rectangle {
-    id: console
+    id: logPanel
 
     required property LoggerComponent view
 
@@ -17,7 +17,7 @@ Rectangle {
             log.contentY = Math.max(0, log.contentHeight - log.height);
         }
 
-        target: console.view
+        target: logPanel.view
     }
 
     MouseArea {
@@ -48,7 +48,7 @@ Rectangle {
 
             objectName: "logText"
             styleName: "axis inverse"
-            text: console.view.text
+            text: logPanel.view.text
             textFormat: Text.StyledText
             width: log.width
             wrapMode: Text.Wrap
@@ -64,6 +64,6 @@ Rectangle {
         styleName: "icon inverse"
         width: Theme.touchTarget
 
-        onClicked: console.view.hide()
+        onClicked: logPanel.view.hide()
     }
 }
