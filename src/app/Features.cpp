@@ -9,6 +9,7 @@
 #include "features/questionnaire/RegisterQuestionnaire.h"
 #include "features/resources/RegisterResources.h"
 #include "features/trainings/RegisterTrainings.h"
+#include "features/video/RegisterVideo.h"
 
 void registerFeatures()
 {
@@ -22,4 +23,5 @@ void registerFeatures()
     registerCharts();
     registerDetails();
     registerTrainings();
+    registerVideo();
 }

@@ -66,7 +66,10 @@ const QList<Question> LIBRARY_QUIZ{
 };
 
 const QList<CuePoint> FOCUS_CUES{
-    {1, 20'000, "Breaks", {{41, "How long should a break between sessions be?", {"At least an hour", "No break"}, {0}}}},
+    {1,
+     20'000,
+     "Breaks",
+     {{41, "How long should a break between sessions be?", {"At least an hour", "No break"}, {0}}}},
     {2, 60'000, "Sleep", {{42, "What is the video's advice for the evening?", {"Train late", "Sleep well"}, {1}}}},
 };
 
@@ -171,10 +174,8 @@ Value recordOf(const Resource &resource, const Call &call, const Record &statuse
     if (resource.type == VIDEO) {
         ValueList cues;
         for (const CuePoint &cue : resource.cuePoints)
-            cues.append(Record{{"cuePointId", cue.id},
-                               {"timeMs", cue.timeMs},
-                               {"text", cue.label},
-                               {"quiz", questionsOf(cue.quiz)}});
+            cues.append(Record{
+                {"cuePointId", cue.id}, {"timeMs", cue.timeMs}, {"text", cue.label}, {"quiz", questionsOf(cue.quiz)}});
         record.set("videoUrl", media + VIDEO_PATH);
         record.set("cuePoints", cues);
     } else if (resource.type == QUIZ) {
@@ -217,9 +218,7 @@ Record oldAnswers(const Progress &progress, const QList<Question> &questions)
 void serve(Services &services)
 {
     const auto progresses = std::make_shared<Progresses>();
-    const auto progressOf = [progresses](const Call &call) -> Progress & {
-        return (*progresses)[call.user->userName];
-    };
+    const auto progressOf = [progresses](const Call &call) -> Progress & { return (*progresses)[call.user->userName]; };
 
     services.addResourcePath("init/", [progressOf](const Call &call) {
         const Record status = statuses(call, progressOf(call));
@@ -255,8 +254,8 @@ void serve(Services &services)
         const int id = call.args["questionId"].toInt();
         if (id <= 0)
             throw Refusal{"There is no such question"};
-        progressOf(call).answers[id]
-            = call.args.contains("answerIndexes") ? call.args["answerIndexes"] : call.args["answer"];
+        progressOf(call).answers[id] =
+            call.args.contains("answerIndexes") ? call.args["answerIndexes"] : call.args["answer"];
         return Record();
     });
     services.addResourcePath("swfstart/", [](const Call &call) {
@@ -267,7 +266,8 @@ void serve(Services &services)
         Progress &progress = progressOf(call);
         progress.done.insert(resourceOf(call).id);
         const bool onlyResources = call.user->settings.contains(Account::ResourceCentreOnly);
-        return Record{{"resourceStatuses", statuses(call, progress)}, {"wendrelOnly", onlyResources ? "True" : "False"}};
+        return Record{{"resourceStatuses", statuses(call, progress)},
+                      {"wendrelOnly", onlyResources ? "True" : "False"}};
     });
     services.addResourcePath("devreset/", [progressOf](const Call &call) {
         progressOf(call) = {};

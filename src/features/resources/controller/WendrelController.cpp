@@ -58,9 +58,9 @@ void WendrelController::reset()
 
 void WendrelController::getWendrelData()
 {
-    Commands::runEvent(CommandEvent::INIT_WENDREL_EVENT, {},
-                       {.context = m_session.context(),
-                        .success = [this](const TrackList &tracks) { m_model->setTracks(tracks); }});
+    Commands::runEvent(
+        CommandEvent::INIT_WENDREL_EVENT, {},
+        {.context = m_session.context(), .success = [this](const TrackList &tracks) { m_model->setTracks(tracks); }});
 }
 
 void WendrelController::onItemClick(const std::shared_ptr<BaseResourceVO> &resource)
