@@ -1,8 +1,12 @@
 #include "features/resources/RegisterResources.h"
 
 #include "features/resources/business/WendrelEvents.h"
+#include "features/resources/view/WendrelView.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/navigation/ViewRegistry.h"
 
 void registerResources()
 {
     registerWendrelCommands();
+    ViewRegistry::add<WendrelView>(AppViews::WENDREL_VIEW);
 }

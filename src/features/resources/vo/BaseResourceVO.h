@@ -11,7 +11,7 @@
 #include <memory>
 
 /// One resource of a track. The server's `resourceType` chooses the class; a record of another kind fails the reply.
-class BaseResourceVO : public QObject, public BaseVO
+class BaseResourceVO : public QObject, public BaseVO, public std::enable_shared_from_this<BaseResourceVO>
 {
     Q_OBJECT
     QML_ELEMENT
