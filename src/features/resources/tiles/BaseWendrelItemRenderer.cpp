@@ -6,7 +6,8 @@
 BaseWendrelItemRenderer::BaseWendrelItemRenderer(QObject *parent)
     : QObject(parent)
 {
-    connect(ColorStyleModel::instance(), &ColorStyleModel::colorStyleChanged, this, &BaseWendrelItemRenderer::lookChanged);
+    connect(ColorStyleModel::instance(), &ColorStyleModel::colorStyleChanged, this,
+            &BaseWendrelItemRenderer::lookChanged);
 }
 
 void BaseWendrelItemRenderer::setData(BaseResourceVO *resource)

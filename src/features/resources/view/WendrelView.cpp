@@ -32,9 +32,8 @@ WendrelView::WendrelView(QObject *parent)
     connect(&m_resetHold, &Timer::timeout, this, &WendrelView::askForReset);
     connect(m_model->mainViewState(), &WendrelVO::viewStateChanged, this, &WendrelView::interactiveChanged);
     connect(m_model, &WendrelModel::wendrelDataChange, this, &WendrelView::buildPages);
-    connect(m_model, &WendrelModel::resourcesStatesUpdated, this, [this] {
-        MeasureUtil::callAfterNFrames(REDRAW_FRAMES, this, [this] { m_pages.invalidateCache(); });
-    });
+    connect(m_model, &WendrelModel::resourcesStatesUpdated, this,
+            [this] { MeasureUtil::callAfterNFrames(REDRAW_FRAMES, this, [this] { m_pages.invalidateCache(); }); });
 }
 
 void WendrelView::onViewActivate()
@@ -87,11 +86,10 @@ void WendrelView::onResetRelease()
 
 void WendrelView::askForReset()
 {
-    PopupFactory::instance()->showPopup(
-        PopupTypes::CONFIRM_POPUP,
-        {.message = "Do you want to reset data?", .context = this, .okHandler = [] {
-             WendrelController::instance()->devReset();
-         }});
+    PopupFactory::instance()->showPopup(PopupTypes::CONFIRM_POPUP,
+                                        {.message = "Do you want to reset data?", .context = this, .okHandler = [] {
+                                             WendrelController::instance()->devReset();
+                                         }});
 }
 
 QList<HelpDataVO> WendrelView::getHelpItems()

@@ -119,8 +119,9 @@ void QtMediaPlayer::setVideoSink(QVideoSink *sink)
         m_sink->disconnect(this);
     m_sink = sink;
     m_player.setVideoSink(sink);
+    // The sink announces a new size while it holds the lock that reading the size takes, so it is read afterwards.
     if (sink)
-        connect(sink, &QVideoSink::videoSizeChanged, this, &IMediaPlayer::videoSizeChanged);
+        connect(sink, &QVideoSink::videoSizeChanged, this, &IMediaPlayer::videoSizeChanged, Qt::QueuedConnection);
     emit videoSizeChanged();
 }
 

@@ -1,0 +1,90 @@
+#include "features/video/view/VideoPopup.h"
+#include "support/AppFixture.h"
+#include "ui/navigation/AppViews.h"
+#include "ui/popup/PopupFactory.h"
+
+namespace {
+
+class VideoJourney : public AppFixture
+{
+protected:
+    // A machine without a sound server says so once, as the player looks for a place to play the sound.
+    VideoJourney() { allowWarning("PulseAudioService: pa_context_connect() failed"); }
+
+    /// Opens the first video of the guided track.
+    void openVideo()
+    {
+        signIn("student");
+        goToView(AppViews::WENDREL_VIEW);
+        tap(findAll("trackElement").first());
+        waitUntil([this] { return popup() && popup()->isShown(); }, "the video dialog shows");
+    }
+
+    static VideoPopup *popup()
+    {
+        for (BasePopup *open : PopupFactory::instance()->popups()->entries<BasePopup>()) {
+            if (auto *video = qobject_cast<VideoPopup *>(open))
+                return video;
+        }
+        return nullptr;
+    }
+
+    VideoPlayer *player() const { return popup()->videoPlayer(); }
+
+    void waitForPosition(double seconds)
+    {
+        waitUntil([&] { return player()->position() >= seconds; }, QString("the video plays past %1 s").arg(seconds));
+    }
+
+    /// Taps the timeline where the video reaches `seconds`.
+    void seekTo(double seconds)
+    {
+        QQuickItem *timeline = find("videoTimeline");
+        tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
+    }
+
+    QList<Value> sent(const QString &path) const
+    {
+        QList<Value> bodies;
+        for (const StandIn::Call &call : standIn.calls("/wendrel/" + path))
+            bodies.append(call.args);
+        return bodies;
+    }
+};
+
+TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
+{
+    openVideo();
+    waitForPosition(1.5);
+    EXPECT_TRUE(player()->isPlaying());
+    EXPECT_FALSE(player()->videoRect().isEmpty()) << "the picture has its place once the video has a size";
+    EXPECT_NEAR(player()->videoRect().width() / player()->videoRect().height(), 854.0 / 480, 0.01);
+    EXPECT_EQ(player()->duration(), 96);
+    screenshot("video");
+
+    // A seek ahead plays into the first cue point, whose quiz pauses the video.
+    seekTo(18.5);
+    waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue point's quiz shows");
+    EXPECT_FALSE(player()->isPlaying());
+    EXPECT_EQ(sent("quizstart/").size(), 1);
+    screenshot("cue point quiz");
+
+    tap(findAll("checkbox").first());
+    tap("navigationButton");
+    waitUntil([this] { return !isShown("QUIZ_POPUP"); }, "the quiz closes");
+    EXPECT_EQ(sent("questionanswer/").size(), 1);
+    waitUntil([this] { return player()->isPlaying(); }, "the video plays on");
+
+    // The position is reported at the 30-second mark.
+    seekTo(28.8);
+    waitUntil([this] { return !sent("videoprogress/").isEmpty(); }, "the position is reported");
+    EXPECT_EQ(sent("videoprogress/").first()["progressMs"].toInt(), 30000);
+
+    tap("closeButton");
+    EXPECT_EQ(popup(), nullptr);
+    waitUntil([this] { return sent("resourcedone/").size() == 1; }, "the video counts as done");
+    settle();
+    EXPECT_EQ(sent("resourcedone/").size(), 1);
+}
+
+} // namespace
