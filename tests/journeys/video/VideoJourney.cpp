@@ -8,8 +8,13 @@ namespace {
 class VideoJourney : public AppFixture
 {
 protected:
-    // A machine without a sound server says so once, as the player looks for a place to play the sound.
-    VideoJourney() { allowWarning("PulseAudioService: pa_context_connect() failed"); }
+    VideoJourney()
+    {
+        // A machine without a sound server says so once, as the player looks for a place to play the sound.
+        allowWarning("PulseAudioService: pa_context_connect() failed");
+        // On a virtual display the test's stepped frames fall behind the video's own clock.
+        allowWarning("A lot of buffers are being dropped");
+    }
 
     /// Opens the first video of the guided track.
     void openVideo()
