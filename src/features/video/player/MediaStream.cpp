@@ -18,7 +18,7 @@
 namespace {
 
 /// A transfer that will reach a read within this many bytes is waited for rather than replaced.
-constexpr qint64 NEAR_AHEAD = 1024 * 1024;
+constexpr qint64 NEAR_AHEAD = 256 * 1024;
 /// The transfer stops taking bytes this far ahead of the player, until it reads on.
 constexpr qint64 MAX_AHEAD = 16 * 1024 * 1024;
 /// Bytes behind the player that are kept for a small step back.
@@ -328,12 +328,10 @@ MediaStream::MediaStream(const QUrl &url, QObject *parent)
     m_fetcher->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_fetcher, &QObject::deleteLater);
     connect(m_fetcher, &RangeFetcher::arrived, this, &QIODevice::readyRead);
-    connect(m_fetcher, &RangeFetcher::sized, this, [this] {
-        if (open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            emit ready();
-    });
+    connect(m_fetcher, &RangeFetcher::sized, this, &MediaStream::ready);
     connect(m_fetcher, &RangeFetcher::failed, this, &MediaStream::announceFailure);
     m_thread.start();
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 MediaStream::~MediaStream()
