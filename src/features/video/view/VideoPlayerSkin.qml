@@ -1,6 +1,5 @@
 import QtQuick
 import QtMultimedia
-import Pavlet.Ui
 import Pavlet.Video
 
 /// The picture, with the control bar under it.
