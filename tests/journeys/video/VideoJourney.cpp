@@ -68,7 +68,7 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     screenshot("video");
 
     // A seek ahead plays into the first cue point, whose quiz pauses the video.
-    seekTo(18.5);
+    seekTo(16);
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue point's quiz shows");
     EXPECT_FALSE(player()->isPlaying());
     EXPECT_EQ(sent("quizstart/").size(), 1);
@@ -81,9 +81,17 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     waitUntil([this] { return player()->isPlaying(); }, "the video plays on");
 
     // The position is reported at the 30-second mark.
-    seekTo(28.8);
+    seekTo(28);
     waitUntil([this] { return !sent("videoprogress/").isEmpty(); }, "the position is reported");
     EXPECT_EQ(sent("videoprogress/").first()["progressMs"].toInt(), 30000);
+
+    tap("videoMuteButton");
+    EXPECT_TRUE(player()->isMuted());
+    tap("videoFullScreenButton");
+    EXPECT_EQ(bounds("VIDEO_POPUP"), QRectF(QPointF(0, 0), window()->size()));
+    screenshot("video in fullscreen");
+    tap("videoFullScreenButton");
+    EXPECT_FALSE(player()->isFullScreen());
 
     tap("closeButton");
     EXPECT_EQ(popup(), nullptr);

@@ -63,7 +63,7 @@ Rectangle {
             }
 
             Repeater {
-                model: bar.player.duration > 0 ? bar.player.cueMarkers : []
+                model: bar.player.cueMarkers
 
                 delegate: Item {
                     id: marker
@@ -72,6 +72,7 @@ Rectangle {
 
                     objectName: "cueMarker"
                     height: timeline.height
+                    visible: bar.player.duration > 0
                     width: Theme.space16
                     x: timeline.width * marker.modelData / bar.player.duration - width / 2
 

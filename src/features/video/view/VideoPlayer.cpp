@@ -118,8 +118,12 @@ void VideoPlayer::dispose()
 
 void VideoPlayer::seekTo(double seconds)
 {
-    if (m_media)
-        m_media->seek(std::clamp(seconds, 0.0, std::max(0.0, duration())));
+    if (!m_media)
+        return;
+    // A paused video reports no time, so the timeline follows the seek itself.
+    m_position = std::clamp(seconds, 0.0, std::max(0.0, duration()));
+    emit positionChanged();
+    m_media->seek(m_position);
 }
 
 void VideoPlayer::tapCueMarker(int cueTime)
