@@ -41,7 +41,7 @@ TEST_F(MediaStreamTest, ReadsAnyPartOfTheFileFromWhereThePlayerReads)
     ASSERT_GT(whole.size(), 100'000);
     standIn.clearCalls();
     // The first transfer is slow, so that it is far from the end when the player looks there.
-    standIn.script(VIDEO_PATH, {.bytesPerSecond = 50'000, .server = "media", .times = 1});
+    standIn.script(VIDEO_PATH, {.bytesPerSecond = 400'000, .server = "media", .times = 1});
     MediaStream stream(url(VIDEO_PATH));
     ASSERT_TRUE(opened(stream));
     EXPECT_EQ(stream.size(), whole.size());
@@ -58,6 +58,23 @@ TEST_F(MediaStreamTest, ReadsAnyPartOfTheFileFromWhereThePlayerReads)
     stream.seek(whole.size());
     EXPECT_TRUE(stream.atEnd());
     EXPECT_FALSE(stream.hasFailed());
+}
+
+TEST_F(MediaStreamTest, GivesTheRightBytesToAPlayerThatJumpsAboutOnASlowLine)
+{
+    standIn.script(VIDEO_PATH, {.bytesPerSecond = 400'000, .server = "media"});
+    MediaStream stream(url(VIDEO_PATH));
+    ASSERT_TRUE(opened(stream));
+
+    // As a player does: the start, the tags at the end, then on from the start, with a look far ahead between.
+    const qint64 size = whole.size();
+    QList<std::pair<qint64, qint64>> reads{{0, 4096}, {size - 32, 32}, {size - 128, 128}};
+    for (qint64 at = 0; at < 700'000; at += 4096)
+        reads.append({at == 300'000 / 4096 * 4096 ? size / 2 : at, 4096});
+    for (const auto &[at, count] : reads) {
+        ASSERT_TRUE(stream.seek(at));
+        ASSERT_EQ(stream.read(count), whole.mid(at, count)) << at;
+    }
 }
 
 TEST_F(MediaStreamTest, TakesUpATransferThatBrokeOff)

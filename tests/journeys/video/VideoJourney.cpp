@@ -1,7 +1,10 @@
+#include "base/consts/StyleConst.h"
 #include "features/video/view/VideoPopup.h"
 #include "support/AppFixture.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/popup/PopupFactory.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -88,7 +91,7 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     tap("videoMuteButton");
     EXPECT_TRUE(player()->isMuted());
     tap("videoFullScreenButton");
-    EXPECT_EQ(bounds("VIDEO_POPUP"), QRectF(QPointF(0, 0), window()->size()));
+    EXPECT_EQ(bounds("VIDEO_POPUP"), QRectF(0, 0, StyleConst::APP_WIDTH(), StyleConst::APP_HEIGHT()));
     screenshot("video in fullscreen");
     tap("videoFullScreenButton");
     EXPECT_FALSE(player()->isFullScreen());
@@ -98,6 +101,21 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     waitUntil([this] { return sent("resourcedone/").size() == 1; }, "the video counts as done");
     settle();
     EXPECT_EQ(sent("resourcedone/").size(), 1);
+}
+
+TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
+{
+    constexpr int BYTES_PER_SECOND = 100'000;
+    launch();
+    const qint64 size = standIn.fetch(standIn.settings().mediaServerUrl + "resources/videos/focus.mp4").body.size();
+    standIn.script("/resources/videos/focus.mp4", {.bytesPerSecond = BYTES_PER_SECOND, .server = "media"});
+    QElapsedTimer clock;
+    clock.start();
+    openVideo();
+    waitForPosition(1);
+    EXPECT_LT(clock.elapsed(), 1000 * size / BYTES_PER_SECOND * 3 / 4)
+        << "the whole file takes " << 1000 * size / BYTES_PER_SECOND << " ms";
+    tap("closeButton");
 }
 
 } // namespace

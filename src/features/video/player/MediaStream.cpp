@@ -25,6 +25,9 @@ constexpr qint64 MAX_AHEAD = 16 * 1024 * 1024;
 constexpr qint64 KEEP_BEHIND = 4 * 1024 * 1024;
 constexpr qint64 REPLY_BUFFER = 256 * 1024;
 constexpr int TRANSFER_TIMEOUT_MS = 30000;
+/// The player is given the stream once this much of its start is here, so that its first greedy reads find their
+/// bytes rather than wait for them.
+constexpr qint64 HEAD = 256 * 1024;
 
 struct Segment
 {
@@ -45,7 +48,8 @@ struct StreamBuffer
     qint64 size = -1;              ///< Unknown until the first answer.
     std::vector<Segment> segments; ///< Sorted and apart.
     bool fetching = false;
-    qint64 next = 0; ///< Where the running transfer's next byte goes.
+    qint64 next = 0;    ///< Where the running transfer's next byte goes; written by the transfers' thread only.
+    qint64 wanted = -1; ///< Where a transfer has been asked for that has not started yet.
     qint64 readerPos = 0;
     quint64 progress = 0; ///< Counts arrivals, so that a waiting read knows whether bytes still come.
     QString failure;
@@ -71,8 +75,13 @@ struct StreamBuffer
         }
     }
 
-    /// Whether the running transfer will soon bring the byte at `pos`.
-    bool comes(qint64 pos) const { return fetching && next <= pos && pos <= next + NEAR_AHEAD; }
+    /// Whether the running transfer, or the one asked for, will soon bring the byte at `pos`.
+    bool comes(qint64 pos) const
+    {
+        if (wanted >= 0)
+            return wanted <= pos && pos <= wanted + NEAR_AHEAD;
+        return fetching && next <= pos && pos <= next + NEAR_AHEAD;
+    }
 
     /// Adds bytes at `next` and joins what follows. The new `next` lies past bytes that were already there.
     void append(const QByteArray &bytes)
@@ -158,6 +167,8 @@ public:
             QMutexLocker lock(&m_buffer->mutex);
             if (!m_buffer->failure.isEmpty() || m_buffer->closed)
                 return;
+            if (m_buffer->wanted == offset)
+                m_buffer->wanted = -1;
             if (m_buffer->size >= 0 && offset >= m_buffer->size)
                 return;
             m_buffer->fetching = true;
@@ -205,9 +216,11 @@ public:
             const bool joined = m_buffer->next > expected;
             const qint64 from = m_buffer->next;
             const bool complete = from >= m_buffer->size;
+            const bool headHere = m_buffer->availableFrom(0) >= std::min(m_buffer->size, HEAD);
             m_buffer->arrived.wakeAll();
             lock.unlock();
-            emit arrived();
+            if (headHere && !std::exchange(m_headAnnounced, true))
+                emit headArrived();
             if (complete) {
                 dropReply();
                 QMutexLocker again(&m_buffer->mutex);
@@ -222,8 +235,8 @@ public:
     }
 
 signals:
-    void arrived();
-    void sized();
+    /// The length is known, and the start of the file is here.
+    void headArrived();
     void failed(const QString &reason);
 
 private:
@@ -244,7 +257,6 @@ private:
             total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             m_skip = m_offset;
         }
-        bool sizedNow = false;
         {
             QMutexLocker lock(&m_buffer->mutex);
             if (total <= 0 || (m_buffer->size >= 0 && total != m_buffer->size)) {
@@ -252,12 +264,9 @@ private:
                 giveUp(status == 0 ? m_reply->errorString() : QStringLiteral("The server answered %1").arg(status));
                 return false;
             }
-            sizedNow = m_buffer->size < 0;
             m_buffer->size = total;
         }
         m_checked = true;
-        if (sizedNow)
-            emit sized();
         return true;
     }
 
@@ -265,8 +274,8 @@ private:
     {
         if (!m_reply)
             return;
-        if (m_reply->error() == QNetworkReply::NoError)
-            drain();
+        // What came before the end is taken first, however the transfer ended.
+        drain();
         if (!m_reply)
             return;
         // Bytes that the player has not taken yet are kept in the reply until it reads on.
@@ -279,10 +288,15 @@ private:
             giveUp(reason);
             return;
         }
-        // A transfer that broke off after some bytes is taken up again by the next read that needs more.
         QMutexLocker lock(&m_buffer->mutex);
         m_buffer->fetching = false;
         m_buffer->arrived.wakeAll();
+        const qint64 from = m_buffer->next;
+        lock.unlock();
+        // A transfer that broke off after some bytes is taken up again: here while the start is still missing, and
+        // afterwards by the next read that needs more.
+        if (!m_headAnnounced)
+            fetchFrom(from);
     }
 
     void giveUp(const QString &reason)
@@ -316,6 +330,7 @@ private:
     qint64 m_skip = 0;
     qint64 m_received = 0;
     bool m_checked = false;
+    bool m_headAnnounced = false;
 };
 
 MediaStream::MediaStream(const QUrl &url, QObject *parent)
@@ -327,8 +342,9 @@ MediaStream::MediaStream(const QUrl &url, QObject *parent)
     m_fetcher = new RangeFetcher(m_request, m_buffer);
     m_fetcher->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_fetcher, &QObject::deleteLater);
-    connect(m_fetcher, &RangeFetcher::arrived, this, &QIODevice::readyRead);
-    connect(m_fetcher, &RangeFetcher::sized, this, &MediaStream::ready);
+    // Reads wait for their bytes, so arrivals are not announced: a reader told of new bytes while it stands at the
+    // end would take that for the end of the stream.
+    connect(m_fetcher, &RangeFetcher::headArrived, this, &MediaStream::ready);
     connect(m_fetcher, &RangeFetcher::failed, this, &MediaStream::announceFailure);
     m_thread.start();
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -368,10 +384,8 @@ bool MediaStream::seek(qint64 pos)
         return false;
     QMutexLocker lock(&m_buffer->mutex);
     m_buffer->readerPos = pos;
-    const bool missing = pos < m_buffer->size && m_buffer->availableFrom(pos) == 0 && !m_buffer->comes(pos);
-    lock.unlock();
-    if (missing)
-        fetchFrom(pos);
+    if (pos < m_buffer->size && m_buffer->availableFrom(pos) == 0 && !m_buffer->comes(pos))
+        requestFrom(pos);
     return true;
 }
 
@@ -441,6 +455,13 @@ void MediaStream::announceFailure(const QString &reason)
 {
     if (!std::exchange(m_failureAnnounced, true))
         emit failed(reason);
+}
+
+void MediaStream::requestFrom(qint64 offset)
+{
+    // Marked at once, so that the reads until the transfer runs wait for it rather than ask again.
+    m_buffer->wanted = offset;
+    fetchFrom(offset);
 }
 
 void MediaStream::fetchFrom(qint64 offset)

@@ -27,7 +27,7 @@ public:
     explicit MediaStream(const QUrl &url, QObject *parent = nullptr);
     ~MediaStream() override;
 
-    /// Sends the first request. It ends in `ready` once the file's length is known, or in `failed`.
+    /// Sends the first request. It ends in `ready` once the start of the file is here, or in `failed`.
     void start();
 
     QUrl url() const { return m_request.url(); }
@@ -43,7 +43,7 @@ public:
     void close() override;
 
 signals:
-    /// The length is known and the player may read.
+    /// The length is known and the start of the file is here: the player may read.
     void ready();
     /// Announced once.
     void failed(const QString &reason);
@@ -54,6 +54,8 @@ protected:
 
 private:
     void fetchFrom(qint64 offset);
+    /// With the buffer's lock held.
+    void requestFrom(qint64 offset);
     void announceFailure(const QString &reason);
 
     QNetworkRequest m_request;

@@ -11,13 +11,6 @@ Item {
     implicitHeight: player.size.height
     implicitWidth: player.size.width
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.bottomMargin: skin.player.controlBarHeight
-        color: "black"
-        visible: skin.player.fullScreen
-    }
-
     VideoOutput {
         id: output
 
