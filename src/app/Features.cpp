@@ -7,6 +7,7 @@
 #include "features/launch/RegisterLaunch.h"
 #include "features/login/RegisterLogin.h"
 #include "features/questionnaire/RegisterQuestionnaire.h"
+#include "features/reports/RegisterReports.h"
 #include "features/resources/RegisterResources.h"
 #include "features/trainings/RegisterTrainings.h"
 #include "features/video/RegisterVideo.h"
@@ -23,5 +24,6 @@ void registerFeatures()
     registerCharts();
     registerDetails();
     registerTrainings();
+    registerReports();
     registerVideo();
 }

@@ -28,10 +28,11 @@ Window {
             anchors.fill: parent
             view: stage.app.frame
         }
+    }
 
-        SplashScreenImage {
-            anchors.fill: parent
-            visible: !stage.app.hasStarted
-        }
+    // Outside the scaled root, in the screen's own pixels.
+    SplashScreenImage {
+        anchors.fill: parent
+        visible: !stage.app.hasStarted
     }
 }

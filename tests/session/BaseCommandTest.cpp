@@ -107,6 +107,29 @@ TEST_F(BaseCommandTest, ASilentServerTimesOutAndTheOtherAnswers)
     EXPECT_THAT(popups, IsEmpty());
 }
 
+TEST_F(BaseCommandTest, SilenceOnBothServersEndsOnceInAFailureAndALateAnswerStillCounts)
+{
+    logIn();
+    standIn.script("get_products", {.silence = true, .times = 2});
+    const auto silent = start(GET_PRODUCTS);
+    for (const int calls : {1, 2}) {
+        waitForCalls("get_products", calls);
+        clock().advance(HttpClient::TRANSFER_TIMEOUT);
+    }
+    settle();
+    EXPECT_EQ(silent->heard, FAILED);
+    EXPECT_EQ(silent->fault.statusCode, 0);
+    EXPECT_EQ(serversAsked("get_products"), BOTH_GATEWAYS);
+    EXPECT_THAT(std::exchange(popups, {}), ElementsAre("Command failed: GET_PRODUCTS\n"));
+    EXPECT_EQ(model().numCurExecutingCommands(), 0);
+
+    standIn.script("get_products", {.delay = std::chrono::milliseconds(300), .times = 1});
+    const auto late = run(GET_PRODUCTS);
+    EXPECT_EQ(late->heard, SUCCEEDED);
+    EXPECT_EQ(model().numCurExecutingCommands(), 0);
+    EXPECT_THAT(popups, IsEmpty());
+}
+
 TEST_F(BaseCommandTest, AStruckOffServerIsAvoidedUntilNoneIsLeft)
 {
     logIn();

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStyleHints>
 
 #include <gmock/gmock.h>
 
@@ -16,5 +17,7 @@ int main(int argc, char **argv)
 
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
+    // Qt Quick times a long press on the real clock, which a busy machine can let run out between press and release.
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(60'000);
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,8 @@ public:
     bool isHeadphonesPluggedIn() const { return route().contains("Head"); }
 
     double systemVolume() const { return m_systemVolume; }
+    /// Only remembers the value; the device's volume stays as it is.
+    void setSystemVolume(double volume) { m_systemVolume = volume; }
     /// Clamps to 0–1; an unknown (NaN) volume means full volume.
     void setVolume(double volume);
 

@@ -19,6 +19,13 @@ Item {
 
     /// The user tapped a button other than the selected one.
     signal activated(int index)
+    /// The user tapped a button, the selected one too.
+    signal tapped(int index)
+
+    /// The button of that index, or null.
+    function buttonAt(index: int): Item {
+        return buttons.itemAt(index);
+    }
 
     implicitHeight: row.implicitHeight
     implicitWidth: row.implicitWidth
@@ -32,6 +39,8 @@ Item {
         width: bar.look.stretches ? bar.width : Math.min(bar.width, implicitWidth)
 
         Repeater {
+            id: buttons
+
             model: bar.labels
 
             Button {
@@ -49,7 +58,12 @@ Item {
                 text: modelData
                 z: checked || down ? 1 : 0
 
-                onClicked: if (!checked) bar.activated(index)
+                onClicked: {
+                    const wasSelected = checked;
+                    bar.tapped(index);
+                    if (!wasSelected)
+                        bar.activated(index);
+                }
             }
         }
     }

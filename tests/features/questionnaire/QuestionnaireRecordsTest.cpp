@@ -125,6 +125,10 @@ TEST(QuestionnaireAnswers, TheLevelFollowsTheThresholdsOfTheScale)
             << first << " and " << second << " of " << scale.to;
     }
     EXPECT_THAT(historyOf({row(1, 14, 314, 1, {0, 10})}).motivationThresholds(), FieldsAre(4, 6));
+
+    const History unscaled = historyOf({row(1, 72, 641, 80)});
+    EXPECT_EQ(unscaled.attentionLevel(), "");
+    EXPECT_THAT(unscaled.motivationThresholds(), FieldsAre(0, 0));
 }
 
 using QuestionnaireQuestions = ScopedTest;

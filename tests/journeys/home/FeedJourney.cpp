@@ -167,7 +167,9 @@ TEST_F(FeedJourney, OneUsersMessagesNeverReachTheNext)
     signIn("coach");
     standIn.script("get_feed_messages", {.value = page(50, 41), .hold = true, .times = 1});
     allowPendingRequests(1);
-    dragList(200);
+    // The search for newer messages, which a pull starts too.
+    FeedMessagesController::instance()->addFeedMessagesToBeginning();
+    waitUntil([this] { return pagesAsked().size() == 2; }, "the coach's feed asks for newer messages");
     tap("logoutButton");
     signIn("trainee");
     const QList<int> own = ids();

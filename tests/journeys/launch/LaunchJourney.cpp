@@ -80,6 +80,8 @@ TEST_F(LaunchJourney, TheModuleIsDownloadedOnceAndGetsItsRecord)
     EXPECT_EQ(record["templateId"], 2950);
     EXPECT_EQ(Value(record["token"].toString()), standIn.calls("get_initial_training_data").last().args.at(0));
     EXPECT_NE(record["token"].toString(), MainModel::instance()->user()->token);
+    EXPECT_FALSE(logText().contains(record["token"].toString()) || logText().contains(StandIn::PASSWORD));
+    EXPECT_FALSE(isShown("record.passwd") || isShown("record.token"));
     EXPECT_FALSE(isReachable("logoutButton"));
 
     IMainController::instance()->loadTrainingApp({});
@@ -104,6 +106,13 @@ TEST_F(LaunchJourney, TheDemonstrationAsksForEditionAndLanguage)
     tap("cancelButton");
     EXPECT_EQ(runningCommands(), 0);
     EXPECT_FALSE(isShown("messageLabel"));
+    tap("demoButton");
+    tap("productTile0");
+    tap("closeButton");
+    EXPECT_TRUE(standIn.calls("get_login_info").isEmpty());
+    EXPECT_EQ(runningCommands(), 0);
+    EXPECT_FALSE(isShown("messageLabel"));
+    EXPECT_TRUE(isReachable("loginButton"));
 
     tap("demoButton");
     tap("productTile2");
@@ -120,6 +129,8 @@ TEST_F(LaunchJourney, TheDemonstrationAsksForEditionAndLanguage)
 
 TEST_F(LaunchJourney, ABadDownloadRunsNothingAndTheNextAttemptSucceeds)
 {
+    // Qt's HTTP reply reports a body that was cut short twice, and warns of its own second report.
+    allowWarning("QNetworkReplyImplPrivate::error: Internal problem");
     signIn("trainee");
     const QByteArray genuine = standIn.fetch(standIn.settings().mediaServerUrl.chopped(1) + MODULE).body;
     const StandIn::Script faults[] = {{.status = 404}, {.cutOff = true}, {.body = genuine + ' '}};

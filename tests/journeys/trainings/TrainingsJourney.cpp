@@ -1,8 +1,11 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "features/home/controller/FeedMessagesController.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/NavigationController.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -93,6 +96,7 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_TRUE(property("ongoingCheckBox", "enabled").toBool());
 
     type("userSearcher", "left behind");
+    settle(); // Typing starts a search, whose spinner would take the tap.
     tap("homeButton");
     standIn.script("get_trainings", {.errorDetails = "No"});
     goToView(AppViews::TRAININGS_VIEW);
@@ -138,6 +142,63 @@ TEST_F(TrainingsJourney, OpensARowInThePanel)
     tap("trainingsOverlay", QPointF(20, 20));
     tap("completedCheckBox");
     EXPECT_EQ(panel()->state(), COMPLETELY_HIDE);
+}
+
+TEST_F(TrainingsJourney, AFeedLinkOpensItsTraineeOverTheList)
+{
+    signIn("coach");
+    const QList<FeedMessageVO> &feed = FeedMessagesController::instance()->feedMessagesVO()->messages();
+    const auto linked = std::ranges::find_if(
+        feed, [](const FeedMessageVO &message) { return message.message.body.contains("event:USER_REFERENCE"); });
+    ASSERT_NE(linked, feed.end());
+    const QString feedRow = "feedRow" + QString::number(linked - feed.begin());
+    const QString trainee = QRegularExpression(">(u\\d+)<").match(linked->message.body).captured(1);
+    ASSERT_FALSE(trainee.isEmpty());
+
+    // The link stands at the start of the body.
+    tap(find("feedBody", find(feedRow)), QPointF(10, 8));
+    EXPECT_EQ(currentView(), AppViews::TRAININGS_VIEW);
+    EXPECT_EQ(panel()->state(), EXTENDED);
+    EXPECT_EQ(info()->trainingData().userName, trainee);
+    EXPECT_TRUE(isTicked("allTrainingsCheckBox"));
+
+    tap("swipeButton");
+    const auto position = static_cast<int>(std::ranges::find(rows(), trainee, &TrainingVO::userName) - rows().begin());
+    ASSERT_LT(position, rows().size());
+    EXPECT_EQ(bounds("selectedRow"), bounds(row(position)));
+    EXPECT_EQ(info()->trainingData().userName, trainee);
+}
+
+TEST_F(TrainingsJourney, QuickTapsFromTraineeToTraineeNeverMixTheirData)
+{
+    openList();
+    const QString first = cell(0, 0);
+    const QString second = cell(3, 0);
+    tap(row(3));
+    const qsizetype secondSessions = info()->trainingCalendarData().size();
+    tap(row(0), QPointF(50, 20)); // Under the dim layer, so this only parks the panel.
+    ASSERT_EQ(panel()->state(), HIDE);
+
+    // The first trainee's calendar and header come after everything of the second's, which comes late too.
+    standIn.script("get_calendar_data", {.hold = true, .times = 1});
+    standIn.script(HEADER_METHOD, {.hold = true, .times = 1});
+    allowPendingRequests(2);
+    tap(row(0));
+    ASSERT_EQ(TrainingModel::instance()->currentUserName(), first);
+    tap("trainingsOverlay", QPointF(20, 20));
+    standIn.script("*", {.delay = std::chrono::milliseconds(400), .times = 5});
+    tap(row(3));
+    waitUntil([] { return info()->allDataLoaded(); });
+    ASSERT_EQ(standIn.release(), 2);
+    allowPendingRequests(0);
+    settle();
+
+    EXPECT_EQ(info()->trainingData().userName, second);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(info()->trainingCalendarData().size(), secondSessions);
+    tap("selectedRow", QPointF(50, 20));
+    EXPECT_EQ(panel()->state(), EXTENDED);
+    EXPECT_EQ(info()->trainingData().userName, second);
 }
 
 class LongListJourney : public TrainingsJourney

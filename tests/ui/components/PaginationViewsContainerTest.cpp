@@ -1,4 +1,5 @@
 #include "ui/components/paging/PaginationViewsContainer.h"
+#include "ui/widgets/paging/TrendsViewContainer.h"
 
 #include "support/QuickTest.h"
 
@@ -33,10 +34,11 @@ class PaginationViewsContainerTest : public QuickTest
 protected:
     ~PaginationViewsContainerTest() override { closeWindow(); }
 
+    template <typename Container = PaginationViewsContainer>
     void showPages(int count)
     {
         closeWindow();
-        container = std::make_unique<PaginationViewsContainer>();
+        container = std::make_unique<Container>();
         QList<BaseDataView *> pages;
         for (int number = 0; number < count; ++number)
             pages.append(new Page(number, diary, container.get()));
@@ -183,6 +185,40 @@ TEST_F(PaginationViewsContainerTest, ArrowKeysTurnOnlyWhileTheWholeRowIsOnScreen
     EXPECT_EQ(pageAfter(Qt::Key_Left), 1);
     skin->setVisible(true);
     EXPECT_EQ(pageAfter(Qt::Key_Left), 0);
+}
+
+TEST_F(PaginationViewsContainerTest, SwipesKeysAndDotsPassOverAPageThatIsTakenOut)
+{
+    useTouch();
+    showPages<TrendsViewContainer>(3);
+    auto &trends = static_cast<TrendsViewContainer &>(*container);
+    trends.hideElement(page(1));
+    advance(500ms);
+    diary.clear();
+    EXPECT_EQ(trends.pageCount(), 2);
+    EXPECT_TRUE(isShown("paginationDots.1"));
+    EXPECT_FALSE(isShown("paginationDots.2"));
+
+    drag("pageScroller", {-120, 0});
+    advance(500ms);
+    EXPECT_EQ(trends.selectedIndex(), 1);
+    EXPECT_EQ(position(), 600);
+    EXPECT_EQ(diary, QStringList({"hide 0", "show 2"}));
+    EXPECT_EQ(bounds(page(2)->skin()).left(), 0);
+
+    press(Qt::Key_Right);
+    advance(500ms);
+    EXPECT_EQ(trends.selectedIndex(), 1) << "the last page in the row";
+    press(Qt::Key_Left);
+    advance(500ms);
+    EXPECT_EQ(trends.selectedIndex(), 0);
+    EXPECT_EQ(diary, QStringList({"hide 0", "show 2", "hide 2", "show 0"}));
+
+    trends.showElement(page(1));
+    advance(500ms);
+    tap("paginationDots.2");
+    advance(500ms);
+    EXPECT_EQ(diary.last(), "show 2");
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "base/reflections/Ecma.h"
+#include "session/model/MainModel.h"
+#include "session/vo/ProductVO.h"
 #include "support/QuickTest.h"
 #include "ui/widgets/displays/HtmlText.h"
 #include "ui/widgets/displays/LineScaleGeometry.h"
+#include "ui/widgets/displays/ProductTile.h"
+#include "ui/widgets/displays/SplashScreenBitmapImage.h"
 
 #include <QSignalSpy>
 
@@ -25,6 +29,32 @@ TEST(HtmlText, CutsTextAndKeepsTags)
     EXPECT_EQ(HtmlText::cutToLines(fits + 'y', 1, 256, 14), "<b>" + QString(33, 'x') + "</b>...");
     EXPECT_EQ(HtmlText::cutToLines(fits + 'y', 1, 256, 0), fits + 'y');
     EXPECT_EQ(HtmlText::cutStr("a<br>bc<i>d</i>", 3), "a\nb<i></i>");
+}
+
+TEST(SplashScreenBitmapImage, ADenseScreenGetsTheSharpPictureOnlyWhereItFits)
+{
+    const std::tuple<QSize, int, double> cases[] = {
+        {{1024, 768}, 160, 400},   {{2048, 1536}, 320, 800}, {{1200, 700}, 320, 400},
+        {{2560, 1600}, 480, 1200}, {{2048, 1536}, 240, 400},
+    };
+    for (const auto &[screen, dpi, side] : cases)
+        EXPECT_EQ(SplashScreenBitmapImage::pictureSide(screen, dpi), side) << dpi;
+}
+
+using ProductTileTest = ScopedTest;
+
+TEST_F(ProductTileTest, SplitsTheEditionsNameAtItsFirstBlank)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Aldova kx", "ALDOVA", " KX"}, {"Aldova Junior kx", "ALDOVA", " JUNIOR KX"}, {"Aldova", "ALDOVA", ""}};
+    for (const auto &[text, company, productName] : cases) {
+        MainModel::instance()->setStringResources({{"Gorvin_AldovaKX", text}});
+        ProductVO product;
+        product.programVersionID = 29;
+        const ProductTile tile = ProductTile::of(product);
+        EXPECT_EQ(tile.company, company) << text.toStdString();
+        EXPECT_EQ(tile.productName, productName) << text.toStdString();
+    }
 }
 
 using HTMLLabelTest = QuickTest;

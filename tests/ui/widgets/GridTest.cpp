@@ -3,7 +3,12 @@
 #include "ui/navigation/UIController.h"
 #include "ui/widgets/grid/MobileGridComponent.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <array>
+#include <map>
+#include <numeric>
 
 using namespace std::chrono_literals;
 
@@ -129,6 +134,43 @@ TEST_F(GridTest, OnlyTheRowsInViewExist)
 
     EXPECT_EQ(text(find("cell0", find("gridRow9999"))), "n9999");
     EXPECT_LE(findAll("cell0").size(), 25);
+}
+
+TEST_F(GridTest, AFrameOfScrollingCostsNoMoreWithTenThousandRowsThanWithAHundred)
+{
+    // The same drag over each list, timed piece by piece. Each piece counts with its quickest run, so that a busy
+    // machine does not count; the runs of the two sizes take turns.
+    constexpr int PIECES = 12;
+    const auto dragTimes = [this](int count) {
+        fill(count);
+        frames(2);
+        pressOn("gridRows");
+        std::array<std::chrono::nanoseconds, PIECES> times{};
+        for (auto &time : times) {
+            QElapsedTimer timer;
+            timer.start();
+            moveBy({0, -20});
+            time = std::chrono::nanoseconds(timer.nsecsElapsed());
+        }
+        release();
+        advance(2s);
+        EXPECT_GT(find("gridRows")->property("contentY").toDouble(), 200) << count;
+        return times;
+    };
+    std::map<int, std::array<std::chrono::nanoseconds, PIECES>> best;
+    for (const int count : {100, 10'000})
+        best[count].fill(1min);
+    for (int run = 0; run < 8; ++run) {
+        for (auto &[count, times] : best) {
+            const auto latest = dragTimes(count);
+            for (int piece = 0; piece < PIECES; ++piece)
+                times[piece] = std::min(times[piece], latest[piece]);
+        }
+    }
+    const auto total = [&](int count) {
+        return std::accumulate(best[count].begin(), best[count].end(), std::chrono::nanoseconds()).count();
+    };
+    EXPECT_LE(total(10'000), total(100) * 1.25) << total(10'000) << " against " << total(100);
 }
 
 TEST_F(GridTest, ALazyListTellsOfAPullAndOfEachArrivalAtItsEnd)

@@ -1,6 +1,8 @@
 #include "WidgetTest.h"
 #include "base/storage/FileUtil.h"
+#include "base/util/Logger.h"
 #include "ui/theme/ColorStyleController.h"
+#include "ui/widgets/console/LoggerComponent.h"
 #include "ui/widgets/grid/MobileGridComponent.h"
 #include "ui/widgets/inputs/NumericStepper.h"
 #include "ui/widgets/pickers/MapComponent.h"
@@ -61,6 +63,24 @@ protected:
             screenshot("widgets-" + name + '-' + picker);
             combo.closeDropDown();
         }
+        closeWindow();
+
+        NumericStepper full;
+        full.setMaximum(25);
+        full.setValue(25);
+        LoggerComponent console;
+        Logger::logDebug("Load training app from server:", "https://media.example.org/tablet/");
+        Logger::logNetwork("get_feed_messages", "answered in 84 ms");
+        Logger::logError("The module's digest is wrong");
+        load(FileUtil::readFile(sourcePath("tests/ui/widgets/WidgetSheetMore.qml")).value(),
+             {{"stepper", QVariant::fromValue(&full)}, {"logPanel", QVariant::fromValue(&console)}});
+        find("callout")->setProperty("isOpen", true);
+        console.setHeld(true);
+        advance(3100ms);
+        console.setHeld(false);
+        advance(1100ms);
+        EXPECT_TRUE(console.isLogVisible());
+        screenshot("widgets-" + name + "-more");
         closeWindow();
     }
 };

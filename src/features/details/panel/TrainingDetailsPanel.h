@@ -123,7 +123,7 @@ private:
     std::optional<Press> m_press;
     std::optional<QRectF> m_rendererBounds;
     State m_requestedState = State::UNDEFINED;
-    State m_pendingState = State::UNDEFINED;
+    State m_pendingState = State::COMPLETELY_HIDE;
     State m_state = State::COMPLETELY_HIDE; ///< Where it was last placed.
     double m_x = 0;
 };

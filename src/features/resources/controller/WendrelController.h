@@ -37,6 +37,8 @@ public:
     void loadTrainingApp(const std::shared_ptr<TrainingResourceVO> &resource);
     /// Clears the user's progress on the server and loads the tracks again.
     void devReset();
+    /// Lives until the user logs out: for work that may outlast the dialog that starts it.
+    QObject *sessionContext() { return m_session.context(); }
 
     void optionsQuestionAnswer(int questionId, const QList<int> &answerIndexes, Handlers<Value> handlers) override;
     void freeTextQuestionAnswer(int questionId, const QString &answer, Handlers<Value> handlers) override;

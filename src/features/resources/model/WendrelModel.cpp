@@ -2,7 +2,8 @@
 
 void WendrelModel::setTracks(TrackList tracks)
 {
-    m_tracks = std::move(tracks);
+    // The screen lets go of the old records while it builds its pages anew.
+    const TrackList old = std::exchange(m_tracks, std::move(tracks));
     emit wendrelDataChange(m_tracks);
 }
 

@@ -3,7 +3,7 @@ import Pavlet.Ui
 import Pavlet.Resources
 
 /// A resource's tile: the picture of its kind, its title and what it is about, coloured by its status.
-MouseArea {
+Item {
     id: tile
 
     required property BaseResourceVO resource
@@ -15,10 +15,14 @@ MouseArea {
     objectName: renderer.tileName
     width: 184
 
-    onCanceled: renderer.release()
-    onClicked: renderer.click()
-    onPressed: renderer.press()
-    onReleased: renderer.release()
+    MouseArea {
+        anchors.fill: parent
+
+        onCanceled: renderer.release()
+        onClicked: renderer.click()
+        onPressed: renderer.press()
+        onReleased: renderer.release()
+    }
 
     BaseWendrelItemRenderer {
         id: renderer

@@ -4,8 +4,8 @@
 
 void BaseTrackView::onItemClick(BaseResourceVO *resource)
 {
-    if (resource)
-        WendrelController::instance()->onItemClick(resource->shared_from_this());
+    if (const auto held = resource ? resource->weak_from_this().lock() : nullptr)
+        WendrelController::instance()->onItemClick(held);
 }
 
 TrackView::TrackView()

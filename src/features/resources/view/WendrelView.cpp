@@ -48,6 +48,8 @@ void WendrelView::onViewDeactivate()
     m_resetHold.stop();
     m_pages.setDescriptors({});
     m_pages.init();
+    m_loaded = false;
+    emit pagesChanged();
 }
 
 void WendrelView::loadData()
@@ -66,6 +68,8 @@ void WendrelView::buildPages(const TrackList &tracks)
     m_pages.setDescriptors(descriptors);
     m_pages.init();
     m_pages.show();
+    m_loaded = true;
+    emit pagesChanged();
 }
 
 QString WendrelView::resetLabel()

@@ -17,6 +17,8 @@ class WendrelView : public BaseView
     /// False while a video or a quiz is being opened or shown.
     Q_PROPERTY(bool interactive READ isInteractive NOTIFY interactiveChanged)
     Q_PROPERTY(QString resetLabel READ resetLabel NOTIFY stringsChanged)
+    /// The server has answered with no tracks.
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY pagesChanged)
 
 public:
     static constexpr std::chrono::milliseconds RESET_HOLD{3000};
@@ -31,6 +33,7 @@ public:
     LazyPaginationContainer *pages() { return &m_pages; }
     bool isInteractive() const { return !m_model->mainViewState()->isDetails(); }
     static QString resetLabel();
+    bool isEmpty() const { return m_loaded && m_model->tracks().isEmpty(); }
 
     /// The hold on the reset button begins, and ends by a lift or by leaving the button.
     Q_INVOKABLE void onResetPress();
@@ -38,6 +41,7 @@ public:
 
 signals:
     void interactiveChanged();
+    void pagesChanged();
 
 private:
     void buildPages(const TrackList &tracks);
@@ -46,4 +50,5 @@ private:
     WendrelModel *m_model;
     LazyPaginationContainer m_pages{this};
     Timer m_resetHold{this};
+    bool m_loaded = false;
 };

@@ -15,6 +15,14 @@ Item {
         objectName: "wendrelPages"
     }
 
+    Label {
+        anchors.centerIn: parent
+        objectName: "emptyLabel"
+        styleName: "title quiet"
+        text: qsTrId("WendrelEmpty")
+        visible: skin.view.empty
+    }
+
     // Invisible, and still to be held down for a reset.
     Button {
         anchors.right: parent.right

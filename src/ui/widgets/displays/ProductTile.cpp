@@ -25,7 +25,8 @@ ProductTile ProductTile::of(const ProductVO &product)
     const MainModel *model = MainModel::instance();
     const EnumVO &edition = product.productType();
     const QString name = QLocale().toUpper(model->getLocalizedString(edition.display));
-    const QString company = name.contains(' ') ? name.section(' ', 0, 0) : QString();
+    // A name without a blank is the company's alone.
+    const QString company = name.section(' ', 0, 0);
     const QString descriptionKey = edition.display + (product.shortDescription ? "ShortDescription" : "Description");
     return {.picture = pictureOf(edition),
             .company = company,

@@ -1,14 +1,14 @@
 import QtQuick
 import Pavlet.Ui
 
-/// What shows while the app starts: its mark on white, in a square of 400 that is never stretched.
+/// What shows while the app starts: its mark on white, unscaled and never stretched.
 Rectangle {
     color: Theme.page
 
     Picture {
         anchors.centerIn: parent
-        height: 400
+        height: SplashScreenBitmapImage.pictureSide
         key: "SPLASH"
-        width: 400
+        width: SplashScreenBitmapImage.pictureSide
     }
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds the coach's reports to the app.
+void registerReports();

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Pavlet.Ui
+import Pavlet.Resources
+
+BasePopupSkin {
+    id: skin
+
+    required property ModulePopup popup
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Label {
+            Layout.fillWidth: true
+            objectName: "moduleTitle"
+            styleName: "title"
+            text: skin.popup.title
+        }
+
+        Button {
+            objectName: "closeIconGroup"
+            Layout.rightMargin: -Theme.space8
+            iconName: "close"
+            styleName: "icon"
+
+            onClicked: skin.popup.onCloseIconClick()
+        }
+    }
+
+    Rectangle {
+        Layout.preferredHeight: 500
+        Layout.preferredWidth: 720
+        border.color: Theme.rule
+        color: Theme.page
+        radius: Theme.controlRadius
+
+        Item {
+            id: holder
+
+            anchors.fill: parent
+            anchors.margins: 2
+            clip: true
+            objectName: "moduleHolder"
+
+            Component.onCompleted: skin.popup.setHolder(holder)
+        }
+
+        Label {
+            anchors.centerIn: parent
+            objectName: "moduleUnavailable"
+            styleName: "quiet"
+            text: qsTrId("ModuleUnavailable")
+            visible: !skin.popup.loading && !skin.popup.loaded
+        }
+
+        ActivityIndicator {
+            anchors.centerIn: parent
+            visible: skin.popup.loading
+        }
+    }
+}
