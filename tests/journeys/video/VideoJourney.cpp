@@ -1,7 +1,6 @@
 #include "base/consts/StyleConst.h"
 #include "features/video/view/VideoPopup.h"
 #include "support/AppFixture.h"
-#include "ui/navigation/AppViews.h"
 #include "ui/popup/PopupFactory.h"
 
 #include <QElapsedTimer>
@@ -23,8 +22,8 @@ protected:
     void openVideo()
     {
         signIn("student");
-        goToView(AppViews::WENDREL_VIEW);
-        tap(findAll("trackElement").first());
+        tap("wendrelTile");
+        tap("resource101");
         waitUntil([this] { return popup() && popup()->isShown(); }, "the video dialog shows");
     }
 
@@ -101,6 +100,7 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     waitUntil([this] { return sent("resourcedone/").size() == 1; }, "the video counts as done");
     settle();
     EXPECT_EQ(sent("resourcedone/").size(), 1);
+    EXPECT_TRUE(isReachable("resource102")) << "the quiz after the video opens";
 }
 
 TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
