@@ -54,8 +54,8 @@ protected:
     }
 
     VideoPlayer player{{0, 0}, {923, 600}, &FakeMedia::make};
-    QSignalSpy cueSpy{&player, &VideoPlayer::onCuepoint};
-    QSignalSpy progressSpy{&player, &VideoPlayer::onVideoProgress};
+    QSignalSpy cueSpy{&player, &VideoPlayer::cuePoint};
+    QSignalSpy progressSpy{&player, &VideoPlayer::videoProgress};
     std::shared_ptr<VideoResourceVO> video;
     QPointer<FakeMedia> media;
 };
@@ -198,7 +198,8 @@ TEST(StageInterceptorTest, FitsThePictureIntoItsRoom)
 
 TEST(PlatformRulesTest, StreamsTheMediaHostsVideosOnAndroid)
 {
-    const StreamHosts hosts{.mediaHostLabel = "media", .streamingHostLabel = "stream", .hostDomain = ".pavlet.example"};
+    const AppSettings::StreamingHosts hosts{
+        .mediaHostLabel = "media", .streamingHostLabel = "stream", .hostDomain = ".pavlet.example"};
     const struct
     {
         QString given;
@@ -212,7 +213,24 @@ TEST(PlatformRulesTest, StreamsTheMediaHostsVideosOnAndroid)
     for (const auto &c : cases) {
         EXPECT_EQ(PlatformRules::androidStreamAddress(c.given, hosts), c.expected);
         EXPECT_EQ(PlatformRules::androidStreamAddress(c.given, hosts), c.expected) << "the same twice";
+        EXPECT_EQ(PlatformRules::androidStreamAddress(c.given, {}), c.given) << "without hosts in the settings";
     }
+}
+
+TEST_F(VideoPlayerTest, OnAndroidHandsTheBackEndTheSameStreamEveryTime)
+{
+    AppSettings settings = *AppSettings::instance();
+    settings.platform.os = OperatingSystem::Android;
+    settings.streaming = {.mediaHostLabel = "media", .streamingHostLabel = "stream", .hostDomain = ".pavlet.example"};
+    restartScope(settings);
+    FakeMedia::addresses.clear();
+
+    video = videoWithCues({});
+    player.setData(video);
+    player.setData(video);
+    const QString stream = "rtmp://stream.pavlet.example/cfx/st/mp4:resources/videos/focus.mp4";
+    EXPECT_EQ(FakeMedia::addresses, QStringList({stream, stream}));
+    EXPECT_EQ(video->videoUrl, "https://media.pavlet.example/resources/videos/focus.mp4");
 }
 
 TEST_F(VideoPlayerTest, OnIosMutingSilencesTheDeviceAndBringsBackItsVolume)

@@ -5,9 +5,9 @@
 
 #include <QUrl>
 
-QString PlatformRules::androidStreamAddress(const QString &videoUrl, const StreamHosts &hosts)
+QString PlatformRules::androidStreamAddress(const QString &videoUrl, const AppSettings::StreamingHosts &hosts)
 {
-    if (QUrl(videoUrl).host() != hosts.mediaHostLabel + hosts.hostDomain)
+    if (hosts.mediaHostLabel.isEmpty() || QUrl(videoUrl).host() != hosts.mediaHostLabel + hosts.hostDomain)
         return videoUrl;
     QString address = videoUrl;
     address.replace(address.indexOf(QLatin1String("https")), 5, QStringLiteral("rtmp"));
@@ -17,9 +17,9 @@ QString PlatformRules::androidStreamAddress(const QString &videoUrl, const Strea
     return address;
 }
 
-QString PlatformRules::streamAddress(const QString &videoUrl, const StreamHosts &hosts)
+QString PlatformRules::streamAddress(const QString &videoUrl)
 {
-    return AppConsts::IS_ANDROID() ? androidStreamAddress(videoUrl, hosts) : videoUrl;
+    return AppConsts::IS_ANDROID() ? androidStreamAddress(videoUrl, AppSettings::instance()->streaming) : videoUrl;
 }
 
 void IosVolumeRule::apply(bool muted, AudioUtils &audio)

@@ -1,25 +1,19 @@
 #pragma once
 
+#include "base/platform/AppSettings.h"
+
 #include <QString>
 
 class AudioUtils;
-
-/// The hosts of the video files and of the streaming server, which share one domain.
-struct StreamHosts
-{
-    QString mediaHostLabel = QStringLiteral("media");
-    QString streamingHostLabel = QStringLiteral("stream");
-    QString hostDomain = QStringLiteral(".pavlet.example");
-};
 
 namespace PlatformRules {
 
 /// On Android a video of the media host is streamed from the streaming server: "https://media.D/a.mp4" becomes
 /// "rtmp://stream.D/cfx/st/mp4:a.mp4". An address of any other host is played as it is.
-QString androidStreamAddress(const QString &videoUrl, const StreamHosts &hosts = {});
+QString androidStreamAddress(const QString &videoUrl, const AppSettings::StreamingHosts &hosts);
 
-/// The address handed to the back end on the platform in force.
-QString streamAddress(const QString &videoUrl, const StreamHosts &hosts = {});
+/// The address handed to the back end on the platform in force, with the hosts of the settings.
+QString streamAddress(const QString &videoUrl);
 
 } // namespace PlatformRules
 

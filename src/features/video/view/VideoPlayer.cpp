@@ -205,7 +205,7 @@ void VideoPlayer::onTimeReport(double seconds)
     }
     if (second != m_progressPosition) {
         m_progressPosition = second;
-        emit onVideoProgress(second);
+        emit videoProgress(second);
     }
 }
 
@@ -246,7 +246,7 @@ void VideoPlayer::cueStop(int index, bool jump)
         m_media->pause();
     }
     cue.checked = true;
-    emit onCuepoint(cue);
+    emit cuePoint(cue);
 }
 
 void VideoPlayer::setPlaying(bool playing)

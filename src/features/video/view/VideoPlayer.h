@@ -84,9 +84,9 @@ public:
 
 signals:
     /// The video has stopped at this cue point, which is marked checked.
-    void onCuepoint(const CuePointVO &cuePoint);
+    void cuePoint(const CuePointVO &cuePoint);
     /// A whole second, once per pass and again after every seek.
-    void onVideoProgress(int second);
+    void videoProgress(int second);
     /// The video has played to its end and stopped.
     void complete();
     /// The player has taken a new size from its video, outside fullscreen.

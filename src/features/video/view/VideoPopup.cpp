@@ -48,8 +48,8 @@ VideoPopup::VideoPopup()
     , m_report(std::make_shared<Report>())
 {
     setMarginLeft(AppConsts::NAVIGATION_PANEL_WIDTH);
-    connect(&m_player, &VideoPlayer::onCuepoint, this, &VideoPopup::onCuePoint);
-    connect(&m_player, &VideoPlayer::onVideoProgress, this, &VideoPopup::onProgress);
+    connect(&m_player, &VideoPlayer::cuePoint, this, &VideoPopup::onCuePoint);
+    connect(&m_player, &VideoPlayer::videoProgress, this, &VideoPopup::onProgress);
     connect(&m_player, &VideoPlayer::complete, this, &VideoPopup::onComplete);
     connect(&m_player, &VideoPlayer::stageVideoResize, this, [this] {
         updatePopUpPosition();
