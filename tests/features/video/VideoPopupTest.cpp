@@ -37,12 +37,12 @@ protected:
         return video;
     }
 
-    void open(const std::shared_ptr<VideoResourceVO> &video)
+    void open(const std::shared_ptr<VideoResourceVO> &video, bool ready = true)
     {
         video->reset();
         popup = PopupFactory::instance()->showPopup(PopupTypes::VIDEO_POPUP, {.extData = video});
         media = FakeMedia::last;
-        if (!video->videoUrl.isEmpty())
+        if (ready && !video->videoUrl.isEmpty())
             media->becomeReady();
     }
 
@@ -172,7 +172,14 @@ TEST_F(VideoPopupTest, ShowsAtItsDefaultSizeWhenThereIsNothingToPlay)
     settle();
     EXPECT_EQ(doneSent(), 1);
 
-    open(withoutCues());
+    // A video that is slow to start shows the dialog after a second, waiting and with its close button.
+    open(withoutCues(), false);
+    pass(std::chrono::milliseconds(900));
+    EXPECT_FALSE(popup->isShown());
+    pass(std::chrono::milliseconds(100));
+    EXPECT_TRUE(popup->isShown());
+    EXPECT_TRUE(popup->problem().isEmpty());
+
     emit media->failed("The server answered 404");
     EXPECT_TRUE(popup->isShown());
     EXPECT_FALSE(popup->problem().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "base/consts/AppConsts.h"
 #include "base/consts/StyleConst.h"
+#include "base/platform/Timer.h"
 #include "features/resources/controller/WendrelController.h"
 #include "features/video/player/QtMediaPlayer.h"
 #include "session/model/MainModel.h"
@@ -11,6 +12,8 @@ namespace {
 
 /// The picture lies this far below the top of the dialog, under its close button.
 constexpr int PLAYER_TOP = 56;
+/// A video that takes longer to start shows its dialog at the default size, with a spinner and the close button.
+constexpr std::chrono::milliseconds PATIENCE{1000};
 
 VideoPlayer::Backend &backend()
 {
@@ -92,6 +95,7 @@ QString VideoPopup::problem() const
 void VideoPopup::onOpen()
 {
     commitData();
+    Timer::singleShot(PATIENCE, this, [this] { show(); });
 }
 
 void VideoPopup::commitData()

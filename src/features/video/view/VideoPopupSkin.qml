@@ -53,6 +53,22 @@ Rectangle {
     }
 
     Rectangle {
+        objectName: "videoProblemOverlay"
+        color: Theme.alpha("black", 0.6)
+        height: skin.player.videoRect.height
+        visible: skin.hasPicture && skin.popup.problem !== ""
+        width: skin.player.videoRect.width
+        x: skin.full ? skin.player.videoRect.x : Theme.dialogPadding
+        y: skin.full ? skin.player.videoRect.y : skin.popup.playerTop
+
+        Label {
+            anchors.centerIn: parent
+            styleName: "inverse"
+            text: skin.popup.problem
+        }
+    }
+
+    Rectangle {
         color: Theme.strongText
         height: skin.stage.height
         radius: Theme.controlRadius
