@@ -24,8 +24,11 @@ public:
         playing = true;
         emit started();
     }
+    /// As Qt's back end does, it reports the time once more from inside the pause.
     void pause() override
     {
+        if (playing)
+            emit timeReport(at);
         playing = false;
         emit paused();
     }

@@ -103,6 +103,18 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_TRUE(isReachable("resource102")) << "the quiz after the video opens";
 }
 
+TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
+{
+    launch();
+    standIn.script("/resources/videos/focus.mp4", {.status = 404, .server = "media"});
+    openVideo();
+    EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));
+    screenshot("video that cannot be played");
+    tap("closeButton");
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(sent("resourcedone/").size(), 1) << "a video closed early counts as done";
+}
+
 TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
 {
     constexpr int BYTES_PER_SECOND = 100'000;
@@ -115,7 +127,7 @@ TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
     waitForPosition(1);
     EXPECT_LT(clock.elapsed(), 1000 * size / BYTES_PER_SECOND * 3 / 4)
         << "the whole file takes " << 1000 * size / BYTES_PER_SECOND << " ms";
-    tap("closeButton");
+    // The app quits with the video playing.
 }
 
 } // namespace

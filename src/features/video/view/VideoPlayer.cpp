@@ -7,6 +7,7 @@
 #include "features/video/view/StageInterceptor.h"
 #include "ui/navigation/UIController.h"
 
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <cmath>
@@ -180,8 +181,10 @@ void VideoPlayer::onStarted()
 
 void VideoPlayer::onTimeReport(double seconds)
 {
-    if (!m_data)
+    // The back end may report the time again from inside the pause of a cue stop; that report is this one.
+    if (!m_data || m_inTimeReport)
         return;
+    const QScopedValueRollback guard(m_inTimeReport, true);
     m_position = seconds;
     emit positionChanged();
     if (std::exchange(m_waitForPause, false)) {
@@ -236,6 +239,7 @@ void VideoPlayer::cueStop(int index, bool jump)
 {
     setFullScreen(false);
     CuePointVO &cue = m_data->cuePoints[index];
+    cue.checked = true;
     if (jump) {
         // A paused video has no time report to wait for.
         m_waitForPause = m_playing;
@@ -245,7 +249,6 @@ void VideoPlayer::cueStop(int index, bool jump)
     } else {
         m_media->pause();
     }
-    cue.checked = true;
     emit cuePoint(cue);
 }
 

@@ -127,6 +127,7 @@ private:
     bool m_canUncheck = true;
     bool m_markersAdded = false;
     bool m_waitForPause = false;
+    bool m_inTimeReport = false;
     bool m_fullScreen = false;
     int m_progressPosition = -1;
     IosVolumeRule m_iosVolume;

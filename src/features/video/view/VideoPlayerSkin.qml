@@ -22,6 +22,8 @@ Item {
         y: skin.player.videoRect.y
 
         Component.onCompleted: skin.player.setVideoSink(output.videoSink)
+        // Pictures must stop coming before the sink goes, as the window closes.
+        Component.onDestruction: skin.player.setVideoSink(null)
     }
 
     VideoControlBar {
