@@ -10,6 +10,7 @@
 #include "features/reports/RegisterReports.h"
 #include "features/resources/RegisterResources.h"
 #include "features/trainings/RegisterTrainings.h"
+#include "features/video/RegisterVideo.h"
 
 void registerFeatures()
 {
@@ -24,4 +25,5 @@ void registerFeatures()
     registerDetails();
     registerTrainings();
     registerReports();
+    registerVideo();
 }

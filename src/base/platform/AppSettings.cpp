@@ -154,6 +154,9 @@ AppSettings AppSettings::load(const QString &path)
     settings.demo.password = reader.text("demo.password");
     settings.demo.accountSuffix = reader.text("demo.accountSuffix");
     settings.demo.accountTail = reader.text("demo.accountTail");
+    settings.streaming.mediaHostLabel = reader.text("streaming.mediaHostLabel");
+    settings.streaming.streamingHostLabel = reader.text("streaming.streamingHostLabel");
+    settings.streaming.hostDomain = reader.text("streaming.hostDomain");
     settings.platform.os = reader.operatingSystem("platform.os");
     settings.platform.screenWidth = reader.figure("platform.screenWidth");
     settings.platform.screenHeight = reader.figure("platform.screenHeight");

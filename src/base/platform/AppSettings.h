@@ -27,6 +27,15 @@ struct AppSettings : Singleton<AppSettings>
         QString soundStem;
     };
 
+    /// On Android a video of the media host is streamed from the streaming server, whose host differs only in its
+    /// first label. All empty unless set: every video then plays from its own address.
+    struct StreamingHosts
+    {
+        QString mediaHostLabel;
+        QString streamingHostLabel;
+        QString hostDomain; ///< What follows the first label in both, such as ".pavlet.example".
+    };
+
     struct Demo
     {
         QString userName;
@@ -45,5 +54,6 @@ struct AppSettings : Singleton<AppSettings>
     QByteArray certificateAuthority; ///< PEM text, trusted besides the system's authorities; may be empty.
     TrainingApp trainingApp;
     Demo demo;
+    StreamingHosts streaming;
     PlatformOverrides platform;
 };

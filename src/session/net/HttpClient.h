@@ -53,11 +53,14 @@ public:
 
     int requestsInFlight() const { return static_cast<int>(m_inFlight.size()); }
 
+    /// What every request of the app carries: the trusted authorities, and redirects that stay on one server. Safe to
+    /// call from any thread, for a request that is sent from a thread of its own.
+    QNetworkRequest secured(QNetworkRequest request) const;
+
 private:
     friend class AppScope;
     HttpClient();
 
-    QNetworkRequest secured(QNetworkRequest request) const;
     QNetworkReply *watch(QNetworkReply *reply, const QObject *context, Clock::Duration timeout);
     static void deliver(QNetworkReply *reply, const QObject *context, ResponseHandler handler);
 

@@ -1,0 +1,283 @@
+#include "features/video/view/VideoPlayer.h"
+
+#include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
+#include "base/platform/AudioUtils.h"
+#include "base/util/MeasureUtil.h"
+#include "features/video/view/StageInterceptor.h"
+#include "ui/navigation/UIController.h"
+
+#include <QScopedValueRollback>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+/// Frames after the start of playing at which the app's spinner goes, whatever showed it.
+constexpr int SPINNER_FRAMES = 10;
+
+QString clockTime(double seconds)
+{
+    const int whole = std::max(0, int(seconds));
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+VideoPlayer::VideoPlayer(QSizeF normalSize, QSizeF room, Backend backend, QObject *parent)
+    : QObject(parent)
+    , m_normalSize(normalSize)
+    , m_room(room)
+    , m_backend(std::move(backend))
+    , m_size(normalSize)
+{
+}
+
+VideoPlayer::~VideoPlayer() = default;
+
+int VideoPlayer::controlBarHeight()
+{
+    return StageInterceptor::CONTROL_PANEL_HEIGHT;
+}
+
+QString VideoPlayer::timeText() const
+{
+    return clockTime(m_position) + QStringLiteral(" / ") + clockTime(duration());
+}
+
+void VideoPlayer::setData(std::shared_ptr<VideoResourceVO> video)
+{
+    m_data = std::move(video);
+    start();
+}
+
+void VideoPlayer::start()
+{
+    stop();
+    m_media.reset();
+    if (!m_data)
+        return;
+    m_failed = false;
+    m_position = 0;
+    m_progressPosition = -1;
+    m_canUncheck = true;
+    m_waitForPause = false;
+    m_markersAdded = false;
+    emit failedChanged();
+    emit positionChanged();
+
+    m_media.reset(m_backend().release());
+    IMediaPlayer *media = m_media.get();
+    connect(media, &IMediaPlayer::ready, this, &VideoPlayer::onReady);
+    connect(media, &IMediaPlayer::started, this, &VideoPlayer::onStarted);
+    connect(media, &IMediaPlayer::paused, this, [this] { setPlaying(false); });
+    connect(media, &IMediaPlayer::timeReport, this, &VideoPlayer::onTimeReport);
+    connect(media, &IMediaPlayer::seeked, this, &VideoPlayer::onSeeked);
+    connect(media, &IMediaPlayer::ended, this, &VideoPlayer::onEnded);
+    connect(media, &IMediaPlayer::failed, this, &VideoPlayer::onFailed);
+    connect(media, &IMediaPlayer::durationChanged, this, &VideoPlayer::durationChanged);
+    connect(media, &IMediaPlayer::videoSizeChanged, this, &VideoPlayer::place);
+    media->setVideoSink(m_sink);
+    media->setMuted(m_muted);
+    media->load(QUrl(PlatformRules::streamAddress(m_data->videoUrl)));
+}
+
+void VideoPlayer::play()
+{
+    if (m_media)
+        m_media->play();
+}
+
+void VideoPlayer::pause()
+{
+    if (m_media)
+        m_media->pause();
+}
+
+void VideoPlayer::togglePlay()
+{
+    if (m_playing)
+        pause();
+    else
+        play();
+}
+
+void VideoPlayer::stop()
+{
+    if (m_media)
+        m_media->stop();
+    setPlaying(false);
+    setFullScreen(false);
+}
+
+void VideoPlayer::dispose()
+{
+    stop();
+    m_media.reset();
+}
+
+void VideoPlayer::seekTo(double seconds)
+{
+    if (!m_media)
+        return;
+    // A paused video reports no time, so the timeline follows the seek itself.
+    m_position = std::clamp(seconds, 0.0, std::max(0.0, duration()));
+    emit positionChanged();
+    m_media->seek(m_position);
+}
+
+void VideoPlayer::tapCueMarker(int cueTime)
+{
+    if (!m_data || !m_media || cueTime == 0)
+        return;
+    const auto &cues = m_data->cuePoints;
+    const auto cue =
+        std::find_if(cues.cbegin(), cues.cend(), [cueTime](const CuePointVO &c) { return c.begin == cueTime; });
+    if (cue == cues.cend())
+        return;
+    m_canUncheck = false;
+    cueStop(int(cue - cues.cbegin()), true);
+}
+
+void VideoPlayer::setMuted(bool muted)
+{
+    if (std::exchange(m_muted, muted) == muted)
+        return;
+    if (m_media)
+        m_media->setMuted(muted);
+    if (AppConsts::IS_IOS())
+        m_iosVolume.apply(muted, *AudioUtils::instance());
+    emit mutedChanged();
+}
+
+void VideoPlayer::setFullScreen(bool fullScreen)
+{
+    if (std::exchange(m_fullScreen, fullScreen) == fullScreen)
+        return;
+    emit fullScreenChanged();
+    place();
+}
+
+void VideoPlayer::setVideoSink(QVideoSink *sink)
+{
+    m_sink = sink;
+    if (m_media)
+        m_media->setVideoSink(sink);
+}
+
+void VideoPlayer::onReady()
+{
+    m_markersAdded = false;
+    emit durationChanged();
+    emit positionChanged();
+}
+
+void VideoPlayer::onStarted()
+{
+    setPlaying(true);
+    MeasureUtil::callAfterNFrames(SPINNER_FRAMES, this, [] { UIController::instance()->hideApplicationSpinner(); });
+}
+
+void VideoPlayer::onTimeReport(double seconds)
+{
+    // The back end may report the time again from inside the pause of a cue stop; that report is this one.
+    if (!m_data || m_inTimeReport)
+        return;
+    const QScopedValueRollback guard(m_inTimeReport, true);
+    m_position = seconds;
+    emit positionChanged();
+    if (std::exchange(m_waitForPause, false)) {
+        m_media->pause();
+        return;
+    }
+    if (!std::exchange(m_markersAdded, true)) {
+        m_cueMarkers.clear();
+        for (const CuePointVO &cue : std::as_const(m_data->cuePoints))
+            m_cueMarkers.append(cue.begin);
+        emit cueMarkersChanged();
+    }
+
+    // Halves go up: a cue at 12 s stops the video from 11.5 s on.
+    const int second = int(std::floor(seconds + 0.5));
+    for (int i = 0; i < m_data->cuePoints.size(); ++i) {
+        if (m_data->cuePoints.at(i).begin == second && !m_data->cuePoints.at(i).checked)
+            cueStop(i, false);
+        if (!m_media)
+            return;
+    }
+    if (second != m_progressPosition) {
+        m_progressPosition = second;
+        emit videoProgress(second);
+    }
+}
+
+void VideoPlayer::onSeeked()
+{
+    if (m_data && m_canUncheck) {
+        for (CuePointVO &cue : m_data->cuePoints)
+            cue.checked = false;
+    }
+    m_canUncheck = true;
+    m_progressPosition = -1;
+}
+
+void VideoPlayer::onEnded()
+{
+    stop();
+    emit complete();
+}
+
+void VideoPlayer::onFailed()
+{
+    setPlaying(false);
+    m_failed = true;
+    emit failedChanged();
+}
+
+void VideoPlayer::cueStop(int index, bool jump)
+{
+    setFullScreen(false);
+    CuePointVO &cue = m_data->cuePoints[index];
+    cue.checked = true;
+    if (jump) {
+        // A paused video has no time report to wait for.
+        m_waitForPause = m_playing;
+        m_media->seek(cue.begin);
+        if (!m_waitForPause)
+            m_media->pause();
+    } else {
+        m_media->pause();
+    }
+    emit cuePoint(cue);
+}
+
+void VideoPlayer::setPlaying(bool playing)
+{
+    if (std::exchange(m_playing, playing) != playing)
+        emit playingChanged();
+}
+
+/// Outside fullscreen the player is as large as its picture and the control bar; in fullscreen it fills the screen.
+void VideoPlayer::place()
+{
+    const QSize video = m_media ? m_media->videoSize() : QSize();
+    const int bar = StageInterceptor::CONTROL_PANEL_HEIGHT;
+    QSizeF size;
+    QRectF picture;
+    if (m_fullScreen) {
+        size = QSizeF(StyleConst::APP_WIDTH(), StyleConst::APP_HEIGHT());
+        picture = StageInterceptor::fullScreenVideoRect(video, size);
+    } else {
+        const QSizeF fitted = StageInterceptor::normalVideoSize(video, m_normalSize, m_room - QSizeF(0, bar));
+        picture = QRectF(QPointF(0, 0), fitted);
+        size = fitted.isEmpty() ? m_normalSize : fitted + QSizeF(0, bar);
+    }
+    if (size == m_size && picture == m_videoRect)
+        return;
+    m_size = size;
+    m_videoRect = picture;
+    emit sizeChanged();
+    if (!m_fullScreen && !picture.isEmpty())
+        emit stageVideoResize();
+}

@@ -1,0 +1,133 @@
+#include "base/consts/StyleConst.h"
+#include "features/video/view/VideoPopup.h"
+#include "support/AppFixture.h"
+#include "ui/popup/PopupFactory.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+class VideoJourney : public AppFixture
+{
+protected:
+    VideoJourney()
+    {
+        // A machine without a sound server says so once, as the player looks for a place to play the sound.
+        allowWarning("PulseAudioService: pa_context_connect() failed");
+        // On a virtual display the test's stepped frames fall behind the video's own clock.
+        allowWarning("A lot of buffers are being dropped");
+    }
+
+    /// Opens the first video of the guided track.
+    void openVideo()
+    {
+        signIn("student");
+        tap("wendrelTile");
+        tap("resource101");
+        waitUntil([this] { return popup() && popup()->isShown(); }, "the video dialog shows");
+    }
+
+    static VideoPopup *popup()
+    {
+        for (BasePopup *open : PopupFactory::instance()->popups()->entries<BasePopup>()) {
+            if (auto *video = qobject_cast<VideoPopup *>(open))
+                return video;
+        }
+        return nullptr;
+    }
+
+    VideoPlayer *player() const { return popup()->videoPlayer(); }
+
+    void waitForPosition(double seconds)
+    {
+        waitUntil([&] { return player()->position() >= seconds; }, QString("the video plays past %1 s").arg(seconds));
+    }
+
+    /// Taps the timeline where the video reaches `seconds`.
+    void seekTo(double seconds)
+    {
+        QQuickItem *timeline = find("videoTimeline");
+        tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
+    }
+
+    QList<Value> sent(const QString &path) const
+    {
+        QList<Value> bodies;
+        for (const StandIn::Call &call : standIn.calls("/wendrel/" + path))
+            bodies.append(call.args);
+        return bodies;
+    }
+};
+
+TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
+{
+    openVideo();
+    waitForPosition(1.5);
+    EXPECT_TRUE(player()->isPlaying());
+    EXPECT_FALSE(player()->videoRect().isEmpty()) << "the picture has its place once the video has a size";
+    EXPECT_NEAR(player()->videoRect().width() / player()->videoRect().height(), 854.0 / 480, 0.01);
+    EXPECT_EQ(player()->duration(), 96);
+    screenshot("video");
+
+    // A seek ahead plays into the first cue point, whose quiz pauses the video.
+    seekTo(16);
+    waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue point's quiz shows");
+    EXPECT_FALSE(player()->isPlaying());
+    EXPECT_EQ(sent("quizstart/").size(), 1);
+    screenshot("cue point quiz");
+
+    tap(findAll("checkbox").first());
+    tap("navigationButton");
+    waitUntil([this] { return !isShown("QUIZ_POPUP"); }, "the quiz closes");
+    EXPECT_EQ(sent("questionanswer/").size(), 1);
+    waitUntil([this] { return player()->isPlaying(); }, "the video plays on");
+
+    // The position is reported at the 30-second mark.
+    seekTo(28);
+    waitUntil([this] { return !sent("videoprogress/").isEmpty(); }, "the position is reported");
+    EXPECT_EQ(sent("videoprogress/").first()["progressMs"].toInt(), 30000);
+
+    tap("videoMuteButton");
+    EXPECT_TRUE(player()->isMuted());
+    tap("videoFullScreenButton");
+    EXPECT_EQ(bounds("VIDEO_POPUP"), QRectF(0, 0, StyleConst::APP_WIDTH(), StyleConst::APP_HEIGHT()));
+    screenshot("video in fullscreen");
+    tap("videoFullScreenButton");
+    EXPECT_FALSE(player()->isFullScreen());
+
+    tap("closeButton");
+    EXPECT_EQ(popup(), nullptr);
+    waitUntil([this] { return sent("resourcedone/").size() == 1; }, "the video counts as done");
+    settle();
+    EXPECT_EQ(sent("resourcedone/").size(), 1);
+    EXPECT_TRUE(isReachable("resource102")) << "the quiz after the video opens";
+}
+
+TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
+{
+    launch();
+    standIn.script("/resources/videos/focus.mp4", {.status = 404, .server = "media"});
+    openVideo();
+    EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));
+    screenshot("video that cannot be played");
+    tap("closeButton");
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(sent("resourcedone/").size(), 1) << "a video closed early counts as done";
+}
+
+TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
+{
+    constexpr int BYTES_PER_SECOND = 100'000;
+    launch();
+    const qint64 size = standIn.fetch(standIn.settings().mediaServerUrl + "resources/videos/focus.mp4").body.size();
+    standIn.script("/resources/videos/focus.mp4", {.bytesPerSecond = BYTES_PER_SECOND, .server = "media"});
+    QElapsedTimer clock;
+    clock.start();
+    openVideo();
+    waitForPosition(1);
+    EXPECT_LT(clock.elapsed(), 1000 * size / BYTES_PER_SECOND * 3 / 4)
+        << "the whole file takes " << 1000 * size / BYTES_PER_SECOND << " ms";
+    // The app quits with the video playing.
+}
+
+} // namespace
