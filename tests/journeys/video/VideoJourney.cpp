@@ -24,7 +24,7 @@ protected:
         signIn("student");
         tap("wendrelTile");
         tap("resource101");
-        waitUntil([this] { return popup() && popup()->isShown(); }, "the video dialog shows");
+        waitUntil([] { return popup() && popup()->isShown(); }, "the video dialog shows");
     }
 
     static VideoPopup *popup()
