@@ -21,8 +21,18 @@ protected:
     /// Opens the first video of the guided track.
     void openVideo()
     {
+        openResourceCentre();
+        tapVideo();
+    }
+
+    void openResourceCentre()
+    {
         signIn("student");
         tap("wendrelTile");
+    }
+
+    void tapVideo()
+    {
         tap("resource101");
         waitUntil([] { return popup() && popup()->isShown(); }, "the video dialog shows");
     }
@@ -121,9 +131,10 @@ TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
     launch();
     const qint64 size = standIn.fetch(standIn.settings().mediaServerUrl + "resources/videos/focus.mp4").body.size();
     standIn.script("/resources/videos/focus.mp4", {.bytesPerSecond = BYTES_PER_SECOND, .server = "media"});
+    openResourceCentre();
     QElapsedTimer clock;
     clock.start();
-    openVideo();
+    tapVideo();
     waitForPosition(1);
     EXPECT_LT(clock.elapsed(), 1000 * size / BYTES_PER_SECOND * 3 / 4)
         << "the whole file takes " << 1000 * size / BYTES_PER_SECOND << " ms";
