@@ -25,16 +25,19 @@ const Fault FAULTS[] = {
     {"an answer of the wrong shape", {.value = ValueList{"seven", 7, Record{{"loginCode", "x"}}}}},
 };
 
-/// A road, and the request on it that the faults meet; without one, the faults that meet the whole road.
+/// A road, and the request on it that meets a fault; without one, the faults that meet the whole road.
 struct Stretch
 {
     Road road;
     QString request;
+    const Fault *fault = nullptr;
 };
 
 void PrintTo(const Stretch &stretch, std::ostream *out)
 {
-    *out << stretch.road.name << ' ' << stretch.request.toStdString();
+    *out << stretch.road.name;
+    if (stretch.fault)
+        *out << ": " << stretch.request.toStdString() << " meets " << stretch.fault->name;
 }
 
 QList<Stretch> stretches()
@@ -42,8 +45,10 @@ QList<Stretch> stretches()
     QList<Stretch> all;
     for (const Road &road : mainRoads()) {
         all.append({road, {}});
-        for (const QString &request : road.requests)
-            all.append({road, request});
+        for (const QString &request : road.requests) {
+            for (const Fault &fault : FAULTS)
+                all.append({road, request, &fault});
+        }
     }
     return all;
 }
@@ -71,7 +76,7 @@ protected:
         standIn.clearScripts();
         standIn.setOn(StandIn::GATEWAYS, true);
         standIn.setOn(StandIn::MEDIA, true);
-        allowPendingRequests(0);
+        silence({});
         reconnect();
         EXPECT_TRUE(leave()) << "the user cannot log out";
     }
@@ -99,15 +104,15 @@ protected:
 TEST_P(FaultJourney, AfterEveryFaultTheUserCanGoOn)
 {
     launch();
-    if (const QString &request = GetParam().request; !request.isEmpty()) {
-        for (const Fault &fault : FAULTS) {
-            walkInto(fault.name, [&] {
-                allowPendingRequests(fault.script.silence ? 1 : 0);
-                if (fault.warning)
-                    allowWarning(fault.warning);
-                standIn.script(request, fault.script);
-            });
-        }
+    if (const Fault *fault = GetParam().fault) {
+        walkInto(fault->name, [&] {
+            if (fault->warning)
+                allowWarning(fault->warning);
+            if (fault->script.silence)
+                silence(GetParam().request);
+            else
+                standIn.script(GetParam().request, fault->script);
+        });
     } else {
         walkFreely();
         // Nobody notices.
@@ -116,14 +121,16 @@ TEST_P(FaultJourney, AfterEveryFaultTheUserCanGoOn)
             standIn.setOn(StandIn::GATEWAYS, false);
             standIn.setOn(StandIn::MEDIA, false);
         });
+        // And all is well again.
+        walkFreely();
     }
-    // And all is well again.
-    walkFreely();
 }
 
 INSTANTIATE_TEST_SUITE_P(MainRoads, FaultJourney, testing::ValuesIn(stretches()),
                          [](const testing::TestParamInfo<Stretch> &info) {
-                             QString name = QString(info.param.road.name) + '_' + info.param.request;
+                             QString name = info.param.road.name;
+                             if (info.param.fault)
+                                 name += '_' + info.param.request + '_' + info.param.fault->name;
                              name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
                              return (name.endsWith('_') ? name.chopped(1) : name).toStdString();
                          });

@@ -188,14 +188,18 @@ void RoadFixture::rest()
     settle();
     // A request that no server answers times out on one gateway and then on the other.
     for (int i = 0; i < 2 * LONGEST_FAILOVER && HttpClient::instance()->requestsInFlight() > 0; ++i) {
-        // The answers on their way arrive first, with the clock standing still.
-        for (const QDeadlineTimer deadline(500ms);
-             HttpClient::instance()->requestsInFlight() > 0 && !deadline.hasExpired();) {
+        // The answers on their way arrive first, with the clock standing still; a busy machine may be slow.
+        m_lastCount.invalidate();
+        for (const QDeadlineTimer deadline(3s); isWaitingForPeer() && !deadline.hasExpired();) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
-        if (HttpClient::instance()->requestsInFlight() > 0)
+        if (HttpClient::instance()->requestsInFlight() > 0) {
+            const qsizetype received = m_silent.isEmpty() ? 0 : standIn.calls(m_silent).size();
             clock().advance(HttpClient::TRANSFER_TIMEOUT);
+            m_silentEnded = received;
+            m_lastCount.invalidate();
+        }
         settle();
     }
     // A download shows its progress until the file has been taken in, some frames after its end.
@@ -335,6 +339,32 @@ bool RoadFixture::leave()
 bool RoadFixture::isAtTheForm() const
 {
     return !MainModel::instance()->user() && isReachable("loginButton");
+}
+
+void RoadFixture::silence(const QString &target)
+{
+    if (!target.isEmpty())
+        standIn.script(target, {.silence = true});
+    m_silent = target;
+    m_silentEnded = 0;
+    m_lastCount.invalidate();
+}
+
+bool RoadFixture::isWaitingForPeer() const
+{
+    const int inFlight = HttpClient::instance()->requestsInFlight();
+    return inFlight > 0 && (m_silent.isEmpty() ? AppFixture::isWaitingForPeer() : inFlight > silentInFlight());
+}
+
+/// Those that the stand-in has received and that have not yet timed out. Asked for now and then only, since the app's
+/// requests stand still while the stand-in is asked.
+int RoadFixture::silentInFlight() const
+{
+    if (!m_lastCount.isValid() || m_lastCount.hasExpired(200)) {
+        m_received = standIn.calls(m_silent).size();
+        m_lastCount.start();
+    }
+    return int(m_received - m_silentEnded);
 }
 
 int RoadFixture::runningCommands()

@@ -2,6 +2,8 @@
 
 #include "support/AppFixture.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 class RoadFixture;
@@ -70,8 +72,21 @@ public:
     /// Nobody is signed in, and anybody could.
     bool isAtTheForm() const;
 
+    /// From now on the target neither acts nor answers, and time passes while only its requests are on their way.
+    /// None ends the silence.
+    void silence(const QString &target);
+    bool isWaitingForPeer() const override;
+
     static int runningCommands();
     static int openDialogs();
 
     QString missed;
+
+private:
+    int silentInFlight() const;
+
+    QString m_silent;
+    qsizetype m_silentEnded = 0;
+    mutable qsizetype m_received = 0;
+    mutable QElapsedTimer m_lastCount;
 };
