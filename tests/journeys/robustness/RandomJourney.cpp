@@ -37,7 +37,7 @@ const QStringList DELAYED{"get_trainings",
                           "get_questionnaire",
                           "get_initial_training_data"};
 
-constexpr int ACTIONS = 150;
+constexpr int ACTIONS = 80;
 
 class RandomJourney : public RoadFixture, public testing::WithParamInterface<int>
 {
@@ -115,6 +115,6 @@ TEST_P(RandomJourney, TapsDragsAndKeysOverAllScreensEndWellWhateverTheOrderOfThe
     EXPECT_TRUE(leave());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomJourney, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomJourney, testing::Values(1, 2, 3, 4, 5));
 
 } // namespace

@@ -331,6 +331,9 @@ bool RoadFixture::leave()
         return isAtTheForm();
     if (isReachable("exitModuleButton"))
         step("exitModuleButton");
+    // The help lies over the screen until it is asked away.
+    if (isShown("helpOverlay"))
+        step("helpButton");
     if (!isReachable("logoutButton"))
         step("homeButton");
     return step("logoutButton") && isAtTheForm();

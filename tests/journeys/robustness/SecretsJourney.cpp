@@ -8,7 +8,7 @@
 
 namespace {
 
-class SecretsJourney : public RoadFixture
+class SecretsJourney : public RoadFixture, public testing::WithParamInterface<Road>
 {
 protected:
     /// Notes the secrets that are in use now.
@@ -34,8 +34,9 @@ protected:
     QSet<QString> secrets{StandIn::PASSWORD};
 };
 
-TEST_F(SecretsJourney, AfterAllRoadsNoPasswordOrTokenIsInALogOrReadableInTheDataFolder)
+TEST_P(SecretsJourney, AfterTheRoadNoPasswordOrTokenIsInALogOrReadableInTheDataFolder)
 {
+    const Road &road = GetParam();
     launch();
     // The password is remembered, in the one store that may hold it.
     submitLogin("coach");
@@ -44,17 +45,15 @@ TEST_F(SecretsJourney, AfterAllRoadsNoPasswordOrTokenIsInALogOrReadableInTheData
     noteSecrets();
     ASSERT_TRUE(leave());
 
-    for (const Road &road : mainRoads()) {
-        SCOPED_TRACE(road.name);
-        EXPECT_TRUE(walk(road)) << "stopped before " << missed.toStdString();
-        noteSecrets();
-        // A fresh start begins a fresh log, so each is read before the next road.
-        expectNoSecretIn(logText().toUtf8(), "The log");
-        ASSERT_TRUE(dismissAll());
-        ASSERT_TRUE(leave());
-    }
+    // A fresh start begins a fresh log, so the log is read before the road and after it.
+    expectNoSecretIn(logText().toUtf8(), "The log");
+    EXPECT_TRUE(walk(road)) << "stopped before " << missed.toStdString();
+    noteSecrets();
+    expectNoSecretIn(logText().toUtf8(), "The log");
+    ASSERT_TRUE(dismissAll());
+    ASSERT_TRUE(leave());
     restart();
-    EXPECT_GE(secrets.size(), 5);
+    EXPECT_GE(secrets.size(), 2);
 
     int files = 0;
     for (QDirIterator file(dataDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();
@@ -64,5 +63,8 @@ TEST_F(SecretsJourney, AfterAllRoadsNoPasswordOrTokenIsInALogOrReadableInTheData
     }
     EXPECT_GE(files, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainRoads, SecretsJourney, testing::ValuesIn(mainRoads()),
+                         [](const testing::TestParamInfo<Road> &info) { return info.param.name; });
 
 } // namespace
