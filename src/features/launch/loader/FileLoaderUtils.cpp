@@ -28,6 +28,10 @@ void FileLoaderUtils::doesFileExist(const QUrl &url, QObject *context, const std
         delete probe;
         answer(exists);
     };
-    QObject::connect(reply, &QNetworkReply::readyRead, probe, conclude);
+    // A refusal is read to its end: cut short, Qt's reply would report its error a second time.
+    QObject::connect(reply, &QNetworkReply::readyRead, probe, [reply, conclude] {
+        if (HttpClient::succeeded(*reply))
+            conclude();
+    });
     QObject::connect(reply, &QNetworkReply::finished, probe, conclude);
 }

@@ -2,6 +2,7 @@
 
 #include "base/consts/AppConsts.h"
 #include "base/platform/Platform.h"
+#include "base/reflections/TransformerUtil.h"
 #include "base/storage/FileUtil.h"
 #include "base/storage/StorageManager.h"
 #include "base/util/CollectionUtils.h"
@@ -18,7 +19,11 @@ void GetStringsCommand::execute()
 
 void GetStringsCommand::onStrings(const Value &rows)
 {
-    onSuccess(CollectionUtils::convertTextDictionary(rows));
+    // An answer without a single text would replace the table in force, here and in the file, with nothing.
+    QHash<QString, QString> table = CollectionUtils::convertTextDictionary(rows);
+    if (table.isEmpty())
+        throw MappingError("The answer holds no texts.");
+    onSuccess(std::move(table));
 
     const QString path = FileUtil::storagePath(AppConsts::LAST_LANG_FILE);
     StorageManager::instance()->saveDataToFile(path, rows);

@@ -25,16 +25,18 @@ Item {
             spacing: Theme.space32
 
             Repeater {
-                model: skin.view.tileCount
+                // The tiles themselves, so that no delegate outlives its tile when the products change.
+                model: skin.view.tiles
 
                 ProductSelectionButtonItemRenderer {
                     required property int index
+                    required property productTile modelData
 
                     objectName: "productTile" + index
                     Layout.fillHeight: true
                     Layout.fillWidth: true
                     Layout.minimumHeight: 284
-                    tile: skin.view.tiles[index]
+                    tile: modelData
 
                     onClicked: skin.view.choose(index)
                 }
