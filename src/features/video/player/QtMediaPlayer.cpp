@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
@@ -83,8 +84,26 @@ void QtMediaPlayer::seek(double seconds)
 {
     if (m_stopped || !m_ready)
         return;
-    m_player.setPosition(qint64(seconds * 1000));
+    const qint64 target = qint64(seconds * 1000);
+    // Only a seek that the back end carries out ends the read that waits.
+    if (m_player.isSeekable() && target != m_player.position())
+        dropPendingReads();
+    m_player.setPosition(target);
     emit seeked();
+}
+
+void QtMediaPlayer::dropPendingReads()
+{
+    // The back end asks for each range of a device through calls queued to its source on the interface thread. A seek
+    // ends the read that waits for them, but the queued calls would still run after it and hand the old place's bytes
+    // to the first read after the seek: every later read is then answered with the bytes of the one before, the
+    // picture breaks up and playing stops. The calls are dropped before the seek, while that read still waits.
+    if (!m_stream)
+        return;
+    for (QObject *child : m_player.findChildren<QObject *>()) {
+        if (qstrcmp(child->metaObject()->className(), "QGstAppSrc") == 0)
+            QCoreApplication::removePostedEvents(child, QEvent::MetaCall);
+    }
 }
 
 void QtMediaPlayer::setMuted(bool muted)

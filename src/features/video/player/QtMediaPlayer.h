@@ -37,6 +37,7 @@ public:
 private:
     void onStatus(QMediaPlayer::MediaStatus status);
     void fail(const QString &reason);
+    void dropPendingReads();
 
     QMediaPlayer m_player;
     std::unique_ptr<QAudioOutput> m_audio;
