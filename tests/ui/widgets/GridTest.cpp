@@ -4,6 +4,8 @@
 #include "ui/widgets/grid/MobileGridComponent.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QJSValue>
 #include <QSignalSpy>
 
 #include <array>
@@ -89,6 +91,24 @@ TEST_F(GridTest, AHeaderTapSortsUnderTheSpinnerAndASecondReverses)
     grid.clearDataProvider();
     fill(3);
     EXPECT_EQ(grid.markedColumn(), -1);
+}
+
+TEST_F(GridTest, AHeaderTitleWrapsAtItsSizeAndOnlyAWordTooWideShrinks)
+{
+    grid.setColumns({{"Days completed", "days", 90}, {"Extraordinarily", "word", 40}, {"Name", "name", 270}});
+    flush();
+    const auto title = [this](int column) {
+        return find("gridHeader" + QString::number(column))->property("contentItem").value<QQuickItem *>();
+    };
+    const auto shownSize = [&](int column) {
+        return title(column)->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    };
+    const int size = title(2)->property("font").value<QFont>().pixelSize();
+
+    EXPECT_EQ(title(0)->property("lineCount").toInt(), 2);
+    EXPECT_EQ(shownSize(0), size) << "a title that wraps keeps the size of the others";
+    EXPECT_LT(shownSize(1), size);
+    EXPECT_EQ(shownSize(2), size);
 }
 
 TEST_F(GridTest, ARefusedSortLetsTheSpinnerGo)

@@ -36,8 +36,9 @@ Row {
                 horizontalAlignment: button.index === 0 && !button.modelData.showsPictures ? Text.AlignLeft : Text.AlignHCenter
                 styleName: "strong caption"
                 text: button.text
-                // A word that is wider than its column makes the type smaller rather than break.
-                fontSizeMode: Text.HorizontalFit
+                // Titles wrap onto more lines; only a word that is wider than its column makes the type smaller.
+                // Fitting in width alone would shrink every title that wraps.
+                fontSizeMode: Text.Fit
                 minimumPixelSize: 9
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
