@@ -84,6 +84,7 @@ TEST_F(AfterSignInJourney, TheSessionExpiredDialogClosesWithoutAHandler)
 {
     PopupFactory::instance()->showPopup(PopupTypes::SESSION_EXPIRED_POPUP, {.message = localized("invalid token")});
     EXPECT_TRUE(showsMessage("invalid token"));
+    screenshot("login-session-expired");
 
     tap("okButton");
 
