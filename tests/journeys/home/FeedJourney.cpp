@@ -10,14 +10,16 @@ class FeedJourney : public AppFixture
 {
 protected:
     /// The higher `minute`, the newer the message.
-    static Value message(int id, int minute, const QString &body = "Text", int type = 3)
+    static Value message(int id, int minute, const QString &body = "Reached a new best index today.", int type = 3)
     {
-        const QByteArray json = Json::stringify(Record{{"heading", QString::number(id)}, {"body", body}});
+        const QByteArray json = Json::stringify(Record{{"heading", heading(id)}, {"body", body}});
         return Record{{"messageId", id},
                       {"messageType", type},
-                      {"date", QDateTime({2016, 3, 5}, {10, 0}).addSecs(60 * minute)},
+                      {"date", QDateTime({2026, 12, 28}, {10, 0}).addSecs(60 * minute)},
                       {"message", QString::fromUtf8(json)}};
     }
+
+    static QString heading(int id) { return QString("Day %1 of 40 done").arg(id); }
 
     /// Messages whose ids are their minutes, newest first.
     static ValueList page(int newest, int oldest)
@@ -117,7 +119,7 @@ TEST_F(FeedJourney, APullPutsNewMessagesAtTheTop)
     dragList(200);
     EXPECT_THAT(pagesAsked(), ElementsAre(1, 1, 2));
     EXPECT_EQ(ids().size(), 14);
-    EXPECT_EQ(text(find("feedHeading", find("feedRow0"))), "14");
+    EXPECT_EQ(text(find("feedHeading", find("feedRow0"))), heading(14));
     EXPECT_TRUE(isReachable("feedRow0"));
 }
 
