@@ -249,11 +249,12 @@ TEST_F(ReportsJourney, ShowsOnlyTheLatestLevelAndSurvivesFailures)
     standIn.script(
         "get_trends_list",
         {.value = Record{
-             {"parent", Record{{"header", ValueList{Record{{"strcode", "TrendsRoleId"}, {"stringutilformat", "{0}"}},
-                                                    Record{{"strcode", "TrendsAccountColHeadAccount"},
-                                                           {"stringutilformat", "{0}"}}}},
-                               {"data", ValueList{Value(ValueList{Record{{"values", QStringList{"7"}}},
-                                                                  Record{{"values", QStringList{"Eastfield Clinic"}}}})}}}},
+             {"parent",
+              Record{{"header",
+                      ValueList{Record{{"strcode", "TrendsRoleId"}, {"stringutilformat", "{0}"}},
+                                Record{{"strcode", "TrendsAccountColHeadAccount"}, {"stringutilformat", "{0}"}}}},
+                     {"data", ValueList{Value(ValueList{Record{{"values", QStringList{"7"}}},
+                                                        Record{{"values", QStringList{"Eastfield Clinic"}}}})}}}},
              {"accounts", nullptr}}});
     tap("periodBar.1");
     EXPECT_TRUE(reports().noData());
