@@ -1,6 +1,10 @@
 #include "support/Printers.h"
+#include "support/ScopedTest.h"
 #include "support/StandIn.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gmock/gmock.h>
@@ -12,6 +16,14 @@ namespace {
 class SampleDataTest : public testing::Test
 {
 protected:
+    QMap<QString, QString> textsOf(const char *language) const
+    {
+        const Value rows = standIn.call("get_string_array", {language, 4});
+        QMap<QString, QString> texts;
+        for (const Value &row : rows.list())
+            texts.insert(row["name"].toString(), row["translated"].toString());
+        return texts;
+    }
     Value ask(const QString &method, const ValueList &args) const { return standIn.call(method, args, coach); }
     ValueList trainings() const { return ask("get_trainings", {token, false, "", true}).list(); }
     Value header(const Value &name) const { return ask("get_view_training_layout_training_data", {false, name}); }
@@ -92,17 +104,40 @@ TEST_F(SampleDataTest, WhatIsSavedComesBack)
 
 TEST_F(SampleDataTest, SwedishFallsBackOnEnglish)
 {
-    const auto textsOf = [this](const char *language) {
-        const Value rows = standIn.call("get_string_array", {language, 4});
-        QMap<QString, QString> texts;
-        for (const Value &row : rows.list())
-            texts.insert(row["name"].toString(), row["translated"].toString());
-        return texts;
-    };
     const QMap<QString, QString> swedish = textsOf("sv-SE");
     EXPECT_EQ(swedish["Gorvin_LOGIN"], "LOGGA IN");
     EXPECT_EQ(swedish["Gorvin_AldovaKX"], "Aldova KX");
     EXPECT_EQ(swedish.keys(), textsOf("en-US").keys()) << "every key needs an English text";
+}
+
+TEST_F(SampleDataTest, EveryKeyThatTheAppNamesHasAnEnglishText)
+{
+    // A key that is put together at run time is left to the journeys, which fail on any key without a text.
+    const QRegularExpression lookup(
+        R"re(\b(?:qsTrId|getLocalizedString|localized)\(([^()]*(?:\([^()]*\)[^()]*)*)\))re");
+    const QRegularExpression literal(R"re("([^"\\]+)")re");
+    QSet<QString> named;
+    QDirIterator sources(sourcePath("src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch &call : lookup.globalMatch(QString::fromUtf8(file.readAll()))) {
+            if (call.captured(1).contains('+'))
+                continue;
+            for (const QRegularExpressionMatch &key : literal.globalMatch(call.captured(1)))
+                named.insert(key.captured(1));
+        }
+    }
+    ASSERT_GT(named.size(), 150);
+
+    const QMap<QString, QString> english = textsOf("en-US");
+    QStringList missing;
+    for (const QString &key : std::as_const(named)) {
+        if (english.value("Gorvin_" + key).isEmpty())
+            missing.append(key);
+    }
+    missing.sort();
+    EXPECT_EQ(missing, QStringList());
 }
 
 TEST(LargeSampleTest, ListsThousandsOfTrainings)

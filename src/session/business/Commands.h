@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     {
         return instance()->m_factories.contains(type.name);
     }
+
+    /// The names of every event type that something serves.
+    static QStringList registeredTypes() { return instance()->m_factories.keys(); }
 
     template <typename Data, typename Result>
     static void runEvent(EventType<Data, Result> type, std::type_identity_t<Data> data = {})

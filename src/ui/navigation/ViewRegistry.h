@@ -4,6 +4,7 @@
 #include "ui/view/BaseView.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     {
         instance()->m_rows.insert(name, {[] { return std::make_unique<View>(); }, std::move(options)});
     }
+
+    /// The names that have a class of their own.
+    QStringList registeredNames() const { return m_rows.keys(); }
 
     /// A name that no class is registered for gets an empty screen.
     Row row(const QString &name) const;

@@ -7,6 +7,7 @@
 #include "ui/view/ObjectList.h"
 
 #include <QHash>
+#include <QStringList>
 
 /// The one way to open a dialog:
 ///
@@ -57,6 +58,9 @@ public:
         return open(key, {request.message, request.modal, std::move(request.extData), request.context,
                           std::move(okHandler), std::move(request.cancelHandler), request.partialOverlay});
     }
+
+    /// The keys that open a dialog.
+    QStringList registeredKeys() const { return m_typesMap.keys(); }
 
     /// Closes every dialog, callout and tip but the message tips. No handler is called.
     void hideAllPopups();

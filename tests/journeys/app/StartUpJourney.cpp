@@ -5,14 +5,20 @@
 #include "base/consts/AppConsts.h"
 #include "base/storage/FileUtil.h"
 #include "base/storage/StorageManager.h"
+#include "session/business/Commands.h"
 #include "session/model/MainModel.h"
 #include "session/model/ProductType.h"
 #include "ui/navigation/AppEvents.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/UIUtil.h"
+#include "ui/navigation/ViewRegistry.h"
+#include "ui/popup/PopupFactory.h"
 #include "ui/theme/Theme.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,6 +118,58 @@ TEST_F(StartUpJourney, OnlyAResizeInLandscapeReturnsToTheDesignSize)
     EXPECT_EQ(sizeAfter({1280, 800}), QSizeF(1280, 800));
     EXPECT_EQ(sizeAfter({800, 1280}), QSizeF(1280, 800));
     EXPECT_EQ(sizeAfter({1280, 800}), QSizeF(1024, 768));
+}
+
+namespace {
+
+/// The second capture of every match of `pattern` in the headers under `folder` of the sources.
+QSet<QString> declaredIn(const QString &folder, const QString &pattern)
+{
+    const QRegularExpression declaration(pattern);
+    QSet<QString> names;
+    QDirIterator headers(sourcePath(folder), {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (headers.hasNext()) {
+        const QString text = *FileUtil::readFile(headers.next());
+        for (const QRegularExpressionMatch &match : declaration.globalMatch(text))
+            names.insert(match.captured(2));
+    }
+    return names;
+}
+
+/// The names that only one side has, sorted, so that a failure shows just those.
+QStringList unmatched(const QSet<QString> &declared, const QStringList &registered)
+{
+    const QSet<QString> served(registered.cbegin(), registered.cend());
+    QStringList names = ((declared - served) + (served - declared)).values();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST_F(StartUpJourney, EveryEventTypeDialogKeyAndScreenIsServed)
+{
+    launch();
+
+    const QSet<QString> eventTypes =
+        declaredIn("src", R"re(inline constexpr EventType<.*>\s+(\w+)\s*\{\s*"(\w+)"\s*\})re");
+    EXPECT_EQ(eventTypes.size(), 78);
+    EXPECT_EQ(Commands::registeredTypes().size(), 78);
+    EXPECT_EQ(unmatched(eventTypes, Commands::registeredTypes()), QStringList());
+
+    // Nothing opens the questionnaire's key, which has no dialog of its own.
+    QSet<QString> dialogKeys = declaredIn(
+        "src/ui/popup", R"re(inline constexpr PopupType<\w+>\s+(\w+)\s*\{\s*QLatin1StringView\("(\w+)"\)\})re");
+    EXPECT_EQ(dialogKeys.size(), 24);
+    EXPECT_TRUE(dialogKeys.remove(PopupTypes::QUESTIONNAIRE_POPUP.key));
+    EXPECT_EQ(unmatched(dialogKeys, PopupFactory::instance()->registeredKeys()), QStringList());
+
+    // The empty screen is what any name without a class of its own gets.
+    QSet<QString> screens = declaredIn(
+        "src/ui/navigation", R"re(inline constexpr QLatin1StringView\s+(\w+_VIEW|\w+_OVERLAY)\s*\{\s*"(\w+)"\s*\})re");
+    screens.removeIf([](const QString &name) { return !AppViews::namesScreen(name) || name == AppViews::DUMMY_VIEW; });
+    EXPECT_EQ(screens.size(), 7);
+    EXPECT_EQ(unmatched(screens, ViewRegistry::instance()->registeredNames()), QStringList());
 }
 
 using UncaughtErrors = ScopedTest;
