@@ -96,6 +96,7 @@ TEST_F(ResourcesJourney, WalksTheGuidedTrack)
     screenshot("resources-quiz");
     next();
     EXPECT_EQ(text("messageLabel"), localized("percentOfCorrectAnswers") + " 100%");
+    screenshot("resources-quiz-score");
     tap("okButton");
     EXPECT_TRUE(isOpen(103));
 
