@@ -26,17 +26,7 @@ protected:
         return std::dynamic_pointer_cast<VideoResourceVO>(WendrelModel::instance()->findResource(resourceId));
     }
 
-    /// The boxes are looked up afresh until one can be reached: while the dialog moves on to the next question, the
-    /// boxes of the question before are still there, under its blocker, and then go.
-    void tick(int row)
-    {
-        const auto box = [&]() -> QQuickItem * {
-            const QList<QQuickItem *> boxes = findAll("checkbox");
-            return row < boxes.size() ? boxes.at(row) : nullptr;
-        };
-        waitUntil([&] { return box() && isReachable(box()); }, "box " + QString::number(row) + " can be ticked");
-        tap(box());
-    }
+    void tick(int row) { tapNth("checkbox", row); }
     void next() { tap("navigationButton"); }
 
     /// The tiles of the library, whose page is built when it is first shown.

@@ -86,7 +86,7 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_EQ(sent("quizstart/").size(), 1);
     screenshot("video-cue-quiz");
 
-    tap(findAll("checkbox").first());
+    tapNth("checkbox", 0);
     tap("navigationButton");
     waitUntil([this] { return !isShown("QUIZ_POPUP"); }, "the quiz closes");
     EXPECT_EQ(sent("questionanswer/").size(), 1);
