@@ -91,6 +91,24 @@ TEST_F(VideoPlayerTest, StopsAtEachCuePointOnceUntilASeek)
     EXPECT_EQ(stops().size(), 5) << "a seek that lands within half a second of a cue stops there";
 }
 
+TEST_F(VideoPlayerTest, ALateTimeReportSkipsNoCueButASeekOrAJumpDoes)
+{
+    start({20, 40, 60});
+    media->playTo(19);
+    media->report(21.3);
+    EXPECT_EQ(stops(), QList<int>({1})) << "reports a second and more apart still meet the cue between them";
+
+    media->play();
+    player.seekTo(45);
+    media->report(45);
+    media->report(47);
+    EXPECT_EQ(stops(), QList<int>({1})) << "a seek over a cue passes it by";
+
+    player.tapCueMarker(60);
+    media->report(60);
+    EXPECT_EQ(stops(), QList<int>({1, 3})) << "a jump stops only at its own cue";
+}
+
 TEST_F(VideoPlayerTest, AnnouncesEverySecondOnceAndAgainAfterASeek)
 {
     start({});

@@ -61,6 +61,7 @@ void VideoPlayer::start()
     m_failed = false;
     m_position = 0;
     m_progressPosition = -1;
+    m_cueSecond = -1;
     m_canUncheck = true;
     m_waitForPause = false;
     m_markersAdded = false;
@@ -124,6 +125,7 @@ void VideoPlayer::seekTo(double seconds)
     // A paused video reports no time, so the timeline follows the seek itself.
     m_position = std::clamp(seconds, 0.0, std::max(0.0, duration()));
     emit positionChanged();
+    m_cueSecond = -1;
     m_media->seek(m_position);
 }
 
@@ -198,10 +200,14 @@ void VideoPlayer::onTimeReport(double seconds)
         emit cueMarkersChanged();
     }
 
-    // Halves go up: a cue at 12 s stops the video from 11.5 s on.
+    // Halves go up: a cue at 12 s stops the video from 11.5 s on. A report that comes late, as on a busy device,
+    // skips no cue: every cue since the second of the report before stops the video, unless a seek came between.
     const int second = int(std::floor(seconds + 0.5));
+    const int from = m_cueSecond >= 0 && m_cueSecond < second ? m_cueSecond + 1 : second;
+    m_cueSecond = second;
     for (int i = 0; i < m_data->cuePoints.size(); ++i) {
-        if (m_data->cuePoints.at(i).begin == second && !m_data->cuePoints.at(i).checked)
+        const CuePointVO &cue = m_data->cuePoints.at(i);
+        if (cue.begin >= from && cue.begin <= second && !cue.checked)
             cueStop(i, false);
         if (!m_media)
             return;
@@ -220,6 +226,7 @@ void VideoPlayer::onSeeked()
     }
     m_canUncheck = true;
     m_progressPosition = -1;
+    m_cueSecond = -1;
 }
 
 void VideoPlayer::onEnded()
@@ -243,6 +250,7 @@ void VideoPlayer::cueStop(int index, bool jump)
     if (jump) {
         // A paused video has no time report to wait for.
         m_waitForPause = m_playing;
+        m_cueSecond = -1;
         m_media->seek(cue.begin);
         if (!m_waitForPause)
             m_media->pause();
