@@ -61,7 +61,6 @@ void VideoPlayer::start()
     m_failed = false;
     m_position = 0;
     m_progressPosition = -1;
-    m_cueSecond = -1;
     m_canUncheck = true;
     m_waitForPause = false;
     m_markersAdded = false;
@@ -125,7 +124,7 @@ void VideoPlayer::seekTo(double seconds)
     // A paused video reports no time, so the timeline follows the seek itself.
     m_position = std::clamp(seconds, 0.0, std::max(0.0, duration()));
     emit positionChanged();
-    m_cueSecond = -1;
+    m_progressPosition = -1;
     m_media->seek(m_position);
 }
 
@@ -200,11 +199,11 @@ void VideoPlayer::onTimeReport(double seconds)
         emit cueMarkersChanged();
     }
 
-    // Halves go up: a cue at 12 s stops the video from 11.5 s on. A report that comes late, as on a busy device,
-    // skips no cue: every cue since the second of the report before stops the video, unless a seek came between.
+    // Halves go up: a cue at 12 s stops the video from 11.5 s on. Reports that come late, as on a busy device, skip
+    // no second: every cue point and every whole second since the report before counts, unless a seek came between.
     const int second = int(std::floor(seconds + 0.5));
-    const int from = m_cueSecond >= 0 && m_cueSecond < second ? m_cueSecond + 1 : second;
-    m_cueSecond = second;
+    const int last = m_progressPosition;
+    const int from = last >= 0 && last < second ? last + 1 : second;
     for (int i = 0; i < m_data->cuePoints.size(); ++i) {
         const CuePointVO &cue = m_data->cuePoints.at(i);
         if (cue.begin >= from && cue.begin <= second && !cue.checked)
@@ -212,9 +211,11 @@ void VideoPlayer::onTimeReport(double seconds)
         if (!m_media)
             return;
     }
-    if (second != m_progressPosition) {
-        m_progressPosition = second;
-        emit videoProgress(second);
+    for (int passed = from; passed <= second && second != last; ++passed) {
+        m_progressPosition = passed;
+        emit videoProgress(passed);
+        if (!m_media)
+            return;
     }
 }
 
@@ -226,7 +227,6 @@ void VideoPlayer::onSeeked()
     }
     m_canUncheck = true;
     m_progressPosition = -1;
-    m_cueSecond = -1;
 }
 
 void VideoPlayer::onEnded()
@@ -250,7 +250,7 @@ void VideoPlayer::cueStop(int index, bool jump)
     if (jump) {
         // A paused video has no time report to wait for.
         m_waitForPause = m_playing;
-        m_cueSecond = -1;
+        m_progressPosition = -1;
         m_media->seek(cue.begin);
         if (!m_waitForPause)
             m_media->pause();

@@ -129,9 +129,8 @@ private:
     bool m_waitForPause = false;
     bool m_inTimeReport = false;
     bool m_fullScreen = false;
+    /// The whole second last announced since the video started or was sought; -1 for none.
     int m_progressPosition = -1;
-    /// The whole second of the last time report since the video started or was sought; -1 for none.
-    int m_cueSecond = -1;
     IosVolumeRule m_iosVolume;
 
     QSizeF m_size;
