@@ -182,6 +182,17 @@ void AppFixture::tap(const Target &target, std::optional<QPointF> point)
     settle();
 }
 
+void AppFixture::tapNth(const QString &name, int index)
+{
+    const auto nth = [&]() -> QQuickItem * {
+        const QList<QQuickItem *> all = findAll(name);
+        return index < all.size() ? all.at(index) : nullptr;
+    };
+    waitUntil([&] { return nth() && isReachable(nth()); },
+              '"' + name + "\" number " + QString::number(index) + " shows, is enabled and is not covered");
+    tap(nth());
+}
+
 void AppFixture::type(const Target &field, const QString &text)
 {
     waitUntilReachable(field, {});

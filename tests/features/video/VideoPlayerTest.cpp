@@ -91,6 +91,27 @@ TEST_F(VideoPlayerTest, StopsAtEachCuePointOnceUntilASeek)
     EXPECT_EQ(stops().size(), 5) << "a seek that lands within half a second of a cue stops there";
 }
 
+TEST_F(VideoPlayerTest, ALateTimeReportSkipsNoSecondButASeekOrAJumpDoes)
+{
+    start({20, 40, 60});
+    media->playTo(19);
+    media->report(21.3);
+    EXPECT_EQ(stops(), QList<int>({1})) << "reports a second and more apart still meet the cue between them";
+    EXPECT_EQ(seconds().mid(19), QList<int>({19, 20, 21})) << "and announce every second between them once";
+
+    media->play();
+    player.seekTo(45);
+    media->report(45);
+    media->report(47);
+    EXPECT_EQ(stops(), QList<int>({1})) << "a seek over a cue passes it by";
+    EXPECT_EQ(seconds().mid(22), QList<int>({45, 46, 47}));
+
+    player.tapCueMarker(60);
+    media->report(60);
+    EXPECT_EQ(stops(), QList<int>({1, 3})) << "a jump stops only at its own cue";
+    EXPECT_EQ(seconds().size(), 25) << "and announces no second that it jumps over";
+}
+
 TEST_F(VideoPlayerTest, AnnouncesEverySecondOnceAndAgainAfterASeek)
 {
     start({});

@@ -27,7 +27,7 @@ protected:
         tap("okButton");
     }
 
-    void tick(int row) { tap(findAll("checkbox").at(row)); }
+    void tick(int row) { tapNth("checkbox", row); }
     void next() { tap("navigationButton"); }
     bool mayGoOn() const { return isReachable("navigationButton"); }
     QString progress() const { return property("quizLabel", "html").toString(); }

@@ -26,7 +26,7 @@ protected:
         return std::dynamic_pointer_cast<VideoResourceVO>(WendrelModel::instance()->findResource(resourceId));
     }
 
-    void tick(int row) { tap(findAll("checkbox").at(row)); }
+    void tick(int row) { tapNth("checkbox", row); }
     void next() { tap("navigationButton"); }
 
     /// The tiles of the library, whose page is built when it is first shown.
@@ -86,6 +86,7 @@ TEST_F(ResourcesJourney, WalksTheGuidedTrack)
     screenshot("resources-quiz");
     next();
     EXPECT_EQ(text("messageLabel"), localized("percentOfCorrectAnswers") + " 100%");
+    screenshot("resources-quiz-score");
     tap("okButton");
     EXPECT_TRUE(isOpen(103));
 

@@ -84,9 +84,9 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue point's quiz shows");
     EXPECT_FALSE(player()->isPlaying());
     EXPECT_EQ(sent("quizstart/").size(), 1);
-    screenshot("cue point quiz");
+    screenshot("video-cue-quiz");
 
-    tap(findAll("checkbox").first());
+    tapNth("checkbox", 0);
     tap("navigationButton");
     waitUntil([this] { return !isShown("QUIZ_POPUP"); }, "the quiz closes");
     EXPECT_EQ(sent("questionanswer/").size(), 1);
@@ -101,7 +101,7 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_TRUE(player()->isMuted());
     tap("videoFullScreenButton");
     EXPECT_EQ(bounds("VIDEO_POPUP"), QRectF(0, 0, StyleConst::APP_WIDTH(), StyleConst::APP_HEIGHT()));
-    screenshot("video in fullscreen");
+    screenshot("video-fullscreen");
     tap("videoFullScreenButton");
     EXPECT_FALSE(player()->isFullScreen());
 
@@ -119,7 +119,7 @@ TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
     standIn.script("/resources/videos/focus.mp4", {.status = 404, .server = "media"});
     openVideo();
     EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));
-    screenshot("video that cannot be played");
+    screenshot("video-unplayable");
     tap("closeButton");
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(sent("resourcedone/").size(), 1) << "a video closed early counts as done";

@@ -124,6 +124,7 @@ void VideoPlayer::seekTo(double seconds)
     // A paused video reports no time, so the timeline follows the seek itself.
     m_position = std::clamp(seconds, 0.0, std::max(0.0, duration()));
     emit positionChanged();
+    m_progressPosition = -1;
     m_media->seek(m_position);
 }
 
@@ -198,17 +199,23 @@ void VideoPlayer::onTimeReport(double seconds)
         emit cueMarkersChanged();
     }
 
-    // Halves go up: a cue at 12 s stops the video from 11.5 s on.
+    // Halves go up: a cue at 12 s stops the video from 11.5 s on. Reports that come late, as on a busy device, skip
+    // no second: every cue point and every whole second since the report before counts, unless a seek came between.
     const int second = int(std::floor(seconds + 0.5));
+    const int last = m_progressPosition;
+    const int from = last >= 0 && last < second ? last + 1 : second;
     for (int i = 0; i < m_data->cuePoints.size(); ++i) {
-        if (m_data->cuePoints.at(i).begin == second && !m_data->cuePoints.at(i).checked)
+        const CuePointVO &cue = m_data->cuePoints.at(i);
+        if (cue.begin >= from && cue.begin <= second && !cue.checked)
             cueStop(i, false);
         if (!m_media)
             return;
     }
-    if (second != m_progressPosition) {
-        m_progressPosition = second;
-        emit videoProgress(second);
+    for (int passed = from; passed <= second && second != last; ++passed) {
+        m_progressPosition = passed;
+        emit videoProgress(passed);
+        if (!m_media)
+            return;
     }
 }
 
@@ -243,6 +250,7 @@ void VideoPlayer::cueStop(int index, bool jump)
     if (jump) {
         // A paused video has no time report to wait for.
         m_waitForPause = m_playing;
+        m_progressPosition = -1;
         m_media->seek(cue.begin);
         if (!m_waitForPause)
             m_media->pause();

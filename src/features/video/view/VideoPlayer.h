@@ -129,6 +129,7 @@ private:
     bool m_waitForPause = false;
     bool m_inTimeReport = false;
     bool m_fullScreen = false;
+    /// The whole second last announced since the video started or was sought; -1 for none.
     int m_progressPosition = -1;
     IosVolumeRule m_iosVolume;
 
