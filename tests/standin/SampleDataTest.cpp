@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -60,6 +62,33 @@ TEST_F(SampleDataTest, ListHeaderCalendarAndGraphsAgree)
     }
     EXPECT_THAT(editions, testing::UnorderedElementsAre(29, 30, 31, 35));
     EXPECT_THAT(statuses, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 7, 8));
+}
+
+/// Days with a measurement have more to do, so only the other days are compared.
+TEST_F(SampleDataTest, TheTrainingTimeChangesFromDayToDayAsAPersonsWould)
+{
+    for (const char *name : {"trainee", "graduate", "halfway"}) {
+        SCOPED_TRACE(name);
+        QSet<int> measured;
+        const ValueList measurements = ask("get_zrt_data", {name}).list();
+        for (const Value &measurement : measurements)
+            measured.insert(measurement["day"].toInt());
+
+        QList<double> minutes;
+        const ValueList days = ask("get_data_for_time_graph", {nullptr, name}).list();
+        for (const Value &day : days) {
+            if (!measured.contains(day["treatmentDay"].toInt()))
+                minutes.append(day["active"].toNumber());
+        }
+        ASSERT_GE(minutes.size(), 10);
+        const double mean = std::accumulate(minutes.begin(), minutes.end(), 0.0) / minutes.size();
+        double squares = 0;
+        for (const double value : minutes)
+            squares += (value - mean) * (value - mean);
+        const double variation = std::sqrt(squares / minutes.size()) / mean;
+        EXPECT_GT(variation, 0.05) << "every day alike";
+        EXPECT_LT(variation, 0.2) << "no habit";
+    }
 }
 
 TEST_F(SampleDataTest, WhatIsSavedComesBack)
