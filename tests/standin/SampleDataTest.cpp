@@ -91,6 +91,24 @@ TEST_F(SampleDataTest, TheTrainingTimeChangesFromDayToDayAsAPersonsWould)
     }
 }
 
+TEST_F(SampleDataTest, AQuestionnaireIsNotAnsweredAllAlike)
+{
+    for (const char *name : {"trainee", "graduate", "halfway"}) {
+        SCOPED_TRACE(name);
+        // By occasion and group, of the groups that are scales rather than ticks.
+        QMap<std::pair<int, int>, QSet<int>> answers;
+        const ValueList rows = ask("get_questionnaire_answers", {name}).list();
+        for (const Value &row : rows) {
+            if (row["maxvalue"].toInt() - row["minvalue"].toInt() > 1)
+                answers[{row["occasionid"].toInt(), row["treatmentdatagroupid"].toInt()}].insert(
+                    row["dataint"].toInt());
+        }
+        ASSERT_FALSE(answers.isEmpty());
+        for (const auto &[group, values] : answers.asKeyValueRange())
+            EXPECT_GT(values.size(), 1) << "occasion " << group.first << ", group " << group.second;
+    }
+}
+
 TEST_F(SampleDataTest, WhatIsSavedComesBack)
 {
     const Value roleId = header("trainee")["roleid"];
