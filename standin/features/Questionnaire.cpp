@@ -162,7 +162,8 @@ private:
         });
     }
 
-    /// Each trainee has a level of their own in each group, from which most improve.
+    /// Each trainee has a level of their own in each group, from which most improve. Some statements everybody agrees
+    /// with more readily than others.
     Answers sampleAnswers(Occasion occasion) const
     {
         Answers answers;
@@ -173,8 +174,9 @@ private:
             }
             const double level = Dice{m_training.seed, group.id}.real(0.25, 0.7) + 0.08 * static_cast<int>(occasion);
             for (const int question : group.questions) {
+                const double leaning = Dice{question}.real(-0.1, 0.1);
                 double share =
-                    std::clamp(level + Dice{m_training.seed, question, occasion}.real(-0.18, 0.18), 0.0, 1.0);
+                    std::clamp(level + leaning + Dice{m_training.seed, question, occasion}.real(-0.24, 0.24), 0.0, 1.0);
                 if (question == m_form.reversedQuestion())
                     share = 1 - share;
                 if (isAsked(question, occasion))

@@ -10,7 +10,7 @@
 namespace {
 
 /// Keeps the rolls for different things apart.
-enum Topic { DailyForm, Score, Difficulty, Habit, Play };
+enum Topic { DailyForm, Score, Difficulty, Habit, Play, Pace };
 
 constexpr int TYPICAL_TRIAL_SECONDS = 24;
 constexpr int ZRT_TRIALS = 6;
@@ -21,17 +21,19 @@ double progress(int day)
     return 1 - std::exp(-(day - 1) / 11.0);
 }
 
-/// Trials follow a staircase around what the trainee can manage: up after a success, down after a miss.
+/// Trials follow a staircase around what the trainee can manage: up after a success, down after a miss. Some days a
+/// trainee works more briskly than on others, so the same plan takes longer or shorter.
 Dose play(const Training &training, int day, const PlannedDose &planned, QDateTime &clock, Dice &dice)
 {
     const double ability = History::index(training, day) / Dice{Difficulty, planned.gameId}.real(14, 20);
+    const double pace = Dice{training.seed, Pace, day}.real(0.82, 1.2);
     double level = ability - 0.6;
 
     Dose dose;
     dose.gameId = planned.gameId;
     dose.isZrt = planned.isZrt;
     for (int count = 0; count < planned.trials; ++count) {
-        Trial trial{clock, TYPICAL_TRIAL_SECONDS + dice.whole(-7, 7), std::round(level * 10) / 10};
+        Trial trial{clock, qRound((TYPICAL_TRIAL_SECONDS + dice.whole(-7, 7)) * pace), std::round(level * 10) / 10};
         if (level < ability + dice.real(-0.5, 0.8)) {
             level += 0.3;
         } else if (dice.chance(0.4)) {

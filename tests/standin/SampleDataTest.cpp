@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -72,6 +74,51 @@ TEST_F(SampleDataTest, ListHeaderCalendarAndGraphsAgree)
     }
     EXPECT_THAT(editions, testing::UnorderedElementsAre(29, 30, 31, 35));
     EXPECT_THAT(statuses, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 7, 8));
+}
+
+/// Days with a measurement have more to do, so only the other days are compared.
+TEST_F(SampleDataTest, TheTrainingTimeChangesFromDayToDayAsAPersonsWould)
+{
+    for (const char *name : {"trainee", "graduate", "halfway"}) {
+        SCOPED_TRACE(name);
+        QSet<int> measured;
+        const ValueList measurements = ask("get_zrt_data", {name}).list();
+        for (const Value &measurement : measurements)
+            measured.insert(measurement["day"].toInt());
+
+        QList<double> minutes;
+        const ValueList days = ask("get_data_for_time_graph", {nullptr, name}).list();
+        for (const Value &day : days) {
+            if (!measured.contains(day["treatmentDay"].toInt()))
+                minutes.append(day["active"].toNumber());
+        }
+        ASSERT_GE(minutes.size(), 10);
+        const double mean = std::accumulate(minutes.begin(), minutes.end(), 0.0) / minutes.size();
+        double squares = 0;
+        for (const double value : minutes)
+            squares += (value - mean) * (value - mean);
+        const double variation = std::sqrt(squares / minutes.size()) / mean;
+        EXPECT_GT(variation, 0.05) << "every day alike";
+        EXPECT_LT(variation, 0.2) << "no habit";
+    }
+}
+
+TEST_F(SampleDataTest, AQuestionnaireIsNotAnsweredAllAlike)
+{
+    for (const char *name : {"trainee", "graduate", "halfway"}) {
+        SCOPED_TRACE(name);
+        // By occasion and group, of the groups that are scales rather than ticks.
+        QMap<std::pair<int, int>, QSet<int>> answers;
+        const ValueList rows = ask("get_questionnaire_answers", {name}).list();
+        for (const Value &row : rows) {
+            if (row["maxvalue"].toInt() - row["minvalue"].toInt() > 1)
+                answers[{row["occasionid"].toInt(), row["treatmentdatagroupid"].toInt()}].insert(
+                    row["dataint"].toInt());
+        }
+        ASSERT_FALSE(answers.isEmpty());
+        for (const auto &[group, values] : answers.asKeyValueRange())
+            EXPECT_GT(values.size(), 1) << "occasion " << group.first << ", group " << group.second;
+    }
 }
 
 TEST_F(SampleDataTest, WhatIsSavedComesBack)

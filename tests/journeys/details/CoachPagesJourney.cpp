@@ -3,6 +3,7 @@
 #include "features/details/pages/TrainingExtendedFifthView.h"
 #include "session/model/MainModel.h"
 #include "session/vo/BaseUserVO.h"
+#include "ui/widgets/displays/LineScaleGeometry.h"
 
 namespace {
 
@@ -123,6 +124,21 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     turnTo(REPORT_PAGE);
     screenshot("report-after");
     EXPECT_TRUE(section("attention")["html"].toString().startsWith("<b>graduate</b>"));
+
+    // Each title of the scale stands over the bars of its value.
+    QQuickItem *attention = find("attentionSection");
+    const QQuickItem *scale = find("answerScale", attention);
+    const double from = section("attention")["scaleFrom"].toDouble();
+    const double to = section("attention")["scaleTo"].toDouble();
+    const LineScaleGeometry geometry(from, to, scale->width());
+    const QList<QQuickItem *> titles = findAll("scaleTitle", attention);
+    ASSERT_EQ(titles.size(), to - from + 1);
+    for (const QQuickItem *title : titles) {
+        const double value = title->property("modelData").toMap()["value"].toDouble();
+        SCOPED_TRACE(value);
+        EXPECT_NEAR(title->mapToScene({title->width() / 2, 0}).x(),
+                    scale->mapToScene(geometry.bars({value}).first().center()).x(), 1);
+    }
     EXPECT_EQ(section("attention")["marks"].toList().size() == 2, section("attention")["isChange"].toBool());
     EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
     drag("contentScroller", {0, -1400});

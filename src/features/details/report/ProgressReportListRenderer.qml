@@ -27,6 +27,7 @@ Item {
     LineScale {
         id: scale
 
+        objectName: "answerScale"
         anchors.verticalCenter: question.verticalCenter
         isChange: row.modelData.isChange ?? false
         lineVisible: false

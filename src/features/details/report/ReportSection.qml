@@ -14,7 +14,8 @@ ColumnLayout {
     /// A section of the page: "shown", "html", "scaleFrom", "scaleTo", "marks", "isChange", "columns" and "rows".
     property var section: ({})
     default property alias middle: middle.data
-    readonly property int titleWidth: 266
+    /// That of the questions in the rows, so that the titles stand over the rows' scales.
+    readonly property int titleWidth: 250
 
     readonly property bool shown: section.shown ?? false
 
@@ -86,6 +87,7 @@ ColumnLayout {
             Label {
                 required property var modelData
 
+                objectName: "scaleTitle"
                 horizontalAlignment: Text.AlignHCenter
                 styleName: "caption"
                 text: modelData.headerText
