@@ -3,8 +3,13 @@
 #include "base/consts/StyleConst.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -45,3 +50,24 @@ Platform Platform::detect(const PlatformOverrides &overrides, const QString &dat
 void Platform::excludeFromBackup(const QString & /*path*/) {}
 
 void Platform::requestBackgroundExecution() {}
+
+void Platform::collectGarbage() {}
+
+MemoryUse Platform::memoryUse()
+{
+    MemoryUse use;
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    use.total = qint64(heap.uordblks + heap.hblkhd);
+    use.free = qint64(heap.fordblks);
+#endif
+    // Lines such as "Private_Dirty:      1234 kB".
+    QFile pages("/proc/self/smaps_rollup");
+    if (pages.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : pages.readAll().split('\n')) {
+            if (line.startsWith("Private_"))
+                use.privateBytes += line.simplified().split(' ').value(1).toLongLong() * 1024;
+        }
+    }
+    return use;
+}

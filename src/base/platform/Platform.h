@@ -19,6 +19,14 @@ struct PlatformOverrides
     std::optional<int> density;
 };
 
+/// What the process holds, in bytes: in use by its heap, free in its heap, and all of its own pages.
+struct MemoryUse
+{
+    qint64 total = 0;
+    qint64 free = 0;
+    qint64 privateBytes = 0;
+};
+
 /// The device that the app runs on.
 struct Platform : Singleton<Platform>
 {
@@ -28,6 +36,10 @@ struct Platform : Singleton<Platform>
     /// Desktop systems keep no device backup and never suspend a program, so these two have nothing to do there.
     static void excludeFromBackup(const QString &path);
     static void requestBackgroundExecution();
+    /// C++ frees memory as it goes, so there is no collector to force here.
+    static void collectGarbage();
+    /// Figures that this system does not give stay 0.
+    static MemoryUse memoryUse();
 
     OperatingSystem os = OperatingSystem::Web;
     QSize screenSize; ///< In pixels. On a desktop the app's window plays the screen.

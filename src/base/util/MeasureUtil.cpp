@@ -1,6 +1,7 @@
 #include "base/util/MeasureUtil.h"
 
 #include "base/platform/FrameClock.h"
+#include "base/platform/Platform.h"
 #include "base/util/Logger.h"
 
 #include <utility>
@@ -36,6 +37,37 @@ private:
     QStringList m_times;
 };
 
+/// Collects on each frame until two collections have been made in the run, then once more after a pause, and reports.
+class GarbageCycle : public QObject, public Singleton<GarbageCycle>
+{
+public:
+    void start() { awaitFrame(); }
+
+private:
+    static constexpr int COLLECTIONS_PER_RUN = 2;
+    static constexpr std::chrono::milliseconds LAST_COLLECTION_DELAY{40};
+
+    void awaitFrame()
+    {
+        MeasureUtil::callAfterNFrames(0, this, [this] {
+            Platform::collectGarbage();
+            if (++m_collections < COLLECTIONS_PER_RUN) {
+                awaitFrame();
+                return;
+            }
+            Timer::singleShot(LAST_COLLECTION_DELAY, this, [] {
+                Platform::collectGarbage();
+                const MemoryUse use = Platform::memoryUse();
+                Logger::logDebug("Memory usage. Total: " + QString::number(use.total / 1000)
+                                 + ", Free: " + QString::number(use.free / 1000)
+                                 + " Private: " + QString::number(use.privateBytes / 1000));
+            });
+        });
+    }
+
+    int m_collections = 0;
+};
+
 } // namespace
 
 void MeasureUtil::callAfterNFrames(int frames, const QObject *context, std::function<void()> function)
@@ -51,4 +83,9 @@ void MeasureUtil::callAfterFourFrames(const QObject *context, std::function<void
 void MeasureUtil::logNextFrameTime()
 {
     FrameTimeProbe::instance()->measure();
+}
+
+void MeasureUtil::startGCCycle()
+{
+    GarbageCycle::instance()->start();
 }

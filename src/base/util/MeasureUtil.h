@@ -14,5 +14,8 @@ void callAfterFourFrames(const QObject *context, std::function<void()> function)
 
 /// Diagnostic: logs how many milliseconds from now each of the next four frames falls.
 void logNextFrameTime();
+/// Diagnostic: collects garbage on the coming frames, until two collections have been made in this run, then once
+/// more shortly after, and logs the memory in use.
+void startGCCycle();
 
 } // namespace MeasureUtil

@@ -4,6 +4,7 @@
 #include "base/util/MeasureUtil.h"
 #include "support/ScopedTest.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -70,6 +71,24 @@ TEST_F(TimingTest, FrameTimesAreLoggedAtSixtyHertz)
     MeasureUtil::logNextFrameTime();
     clock().advance(1s);
     EXPECT_THAT(logText(), HasText("Timer::frames 17,34,50,67\n"));
+}
+
+TEST_F(TimingTest, TheGarbageCycleReportsTheMemoryAfterTwoCollectionsInARunAndOneLater)
+{
+    static const QRegularExpression report(R"(\t Memory usage\. Total: \d+, Free: \d+ Private: \d+\n)");
+    const auto reports = [] { return logText().count(report); };
+
+    MeasureUtil::startGCCycle();
+    clock().advance(33ms);
+    EXPECT_EQ(reports(), 0) << "the second collection waits for the second frame";
+    clock().advance(1ms + 39ms);
+    EXPECT_EQ(reports(), 0);
+    clock().advance(1ms);
+    EXPECT_EQ(reports(), 1);
+
+    MeasureUtil::startGCCycle();
+    clock().advance(16ms + 40ms);
+    EXPECT_EQ(reports(), 2) << "a later cycle makes one collection";
 }
 
 TEST_F(TimingTest, TheSystemClockRunsCallsFromTheEventLoop)
