@@ -211,3 +211,23 @@ TEST_F(ReportRecordsTest, ACopyShowsTheSameCellsAndAResetEmptiesIt)
     EXPECT_TRUE(page.getData().isEmpty());
     EXPECT_TRUE(page.headers().isEmpty());
 }
+
+TEST_F(ReportRecordsTest, ColumnsAndRowsSetInEitherOrderReachTheCells)
+{
+    // As the server sends them: the cells know nothing of their columns yet.
+    const auto source = BaseVO::createShared<TrendsGridVO>(
+        Record{{"header", header({ID, NAME, {"score", "{0}%"}})}, {"data", rows({{{"1"}, {"Ann"}, {"2.25"}}})}});
+    for (const bool headerFirst : {true, false}) {
+        TrendsGridVO grid;
+        if (headerFirst) {
+            grid.setHeader(source->header());
+            grid.setData(source->data());
+        } else {
+            grid.setData(source->data());
+            grid.setHeader(source->header());
+        }
+        ASSERT_EQ(grid.getData().size(), 1);
+        EXPECT_EQ(texts(grid.getData()[0]), QStringList({"", "Ann", "2.3%"})) << "header first: " << headerFirst;
+        EXPECT_TRUE(grid.header()[2].isNumeric) << "header first: " << headerFirst;
+    }
+}

@@ -146,10 +146,11 @@ void TrendsGridVO::readHeader()
     }
 }
 
-/// Rows are made as long as the header: a missing cell has no values, and cells beyond the header are dropped.
+/// Rows are made as long as the header: a missing cell has no values, and cells beyond the header are dropped. Until
+/// both have come, the grid waits for the other.
 void TrendsGridVO::apply()
 {
-    if (!m_armed || m_header.isEmpty())
+    if (!m_armed || m_header.isEmpty() || m_data.isEmpty())
         return;
     m_armed = false;
     for (QList<TrendItemVO> &row : m_data) {
