@@ -12,7 +12,7 @@ namespace {
 /// Names of the controls that a finger may try; the rest of what is named only shows.
 const QRegularExpression TOUCHABLE(
     "(Button|Tile|Row|CheckBox|checkbox|Field|Input|Combo|ComboBox|Combobox|Chooser|Area|slider|Overlay|Header|Title|"
-    "crumb|swatch|Dots|Bar|Group|Text|Body)(\\.?\\d+)?$");
+    "crumb|swatch|Dots|Bar|Group|Text|Body|Renderer|resource|Timeline)(\\.?\\d+)?$");
 
 /// The file dialog is the platform's, which a test cannot answer.
 const QStringList UNTOUCHED{"changeIconButton"};
@@ -35,9 +35,22 @@ const QStringList DELAYED{"get_trainings",
                           "get_user_settings",
                           "get_products",
                           "get_questionnaire",
-                          "get_initial_training_data"};
+                          "get_initial_training_data",
+                          "get_trends_list",
+                          "get_trends_detail",
+                          "get_questionnaire_answers",
+                          "get_training_status",
+                          "get_treatment_info",
+                          "get_training_plan_current_weight",
+                          "get_status_for_add_days",
+                          "get_extended_plans",
+                          "get_all_coaches_in_clinic",
+                          "get_training_plan_data",
+                          "/wendrel/init/"};
 
 constexpr int ACTIONS = 80;
+/// The actions between two changes of the answers' delays.
+constexpr int STRETCH = 16;
 
 class RandomJourney : public RoadFixture, public testing::WithParamInterface<int>
 {
@@ -68,6 +81,20 @@ protected:
             standIn.script(method, {.delay = std::chrono::milliseconds(random.bounded(300))});
     }
 
+    /// Goes by a road from home to where it leads, as whoever walks it, for the next random actions to begin there.
+    /// The seeds take the roads in turn, so that together they begin on every screen. Whatever the actions before
+    /// left stops the road where it stops.
+    void takeRoad(int stretch)
+    {
+        QList<Road> roads = mainRoads();
+        roads.removeIf([](const Road &road) { return road.start != Road::AtHome; });
+        const int turn = (GetParam() - 1) * (ACTIONS / STRETCH - 1) + stretch - 1;
+        const Road &road = roads.at(turn % roads.size());
+        dismissAll();
+        leave();
+        walk(road);
+    }
+
     void act()
     {
         if (isAtTheForm() && random.bounded(4) > 0) {
@@ -95,12 +122,19 @@ protected:
 
 TEST_P(RandomJourney, TapsDragsAndKeysOverAllScreensEndWellWhateverTheOrderOfTheAnswers)
 {
+    // A video may play: a machine without a sound server says so, and stepped frames fall behind the video's clock.
+    allowWarning("PulseAudioService: pa_context_connect() failed");
+    allowWarning("A lot of buffers are being dropped");
     useTouch();
     launch();
     QSet<QString> screens;
     for (int action = 0; action < ACTIONS; ++action) {
-        if (action % 25 == 0)
+        if (action % STRETCH == 0) {
             shuffleAnswers();
+            // The first stretch begins at the login form, and each later one at the end of a road.
+            if (action > 0)
+                takeRoad(action / STRETCH);
+        }
         act();
         if (HasFatalFailure())
             return;

@@ -2,6 +2,9 @@
 
 #include "base/platform/Clock.h"
 #include "base/storage/FileUtil.h"
+#include "features/resources/vo/BaseResourceVO.h"
+#include "features/video/view/VideoPopup.h"
+#include "session/controller/NetworkController.h"
 #include "session/model/MainModel.h"
 #include "session/net/HttpClient.h"
 #include "ui/navigation/AppViews.h"
@@ -18,6 +21,9 @@ namespace {
 
 /// A request that is never answered ends after this much time, on each of the two gateways.
 constexpr int LONGEST_FAILOVER = 3;
+
+/// The seconds that a check of the connection can wait between its probes, in all.
+constexpr int LONGEST_CONNECTION_CHECK = 2 + 4 + 8;
 
 /// The controls that close a dialog without going on, in the order in which they are tried.
 const QStringList DISMISSALS{"okButton",    "noButton",       "cancelButton",
@@ -83,6 +89,96 @@ bool answerFirstQuestion(RoadFixture &app)
         return false;
     const QList<QQuickItem *> boxes = app.findAll("checkbox");
     return !boxes.isEmpty() && app.step(boxes.last()) && app.step("navigationButton");
+}
+
+/// Taps the first row of a grid of the reports, once the grid has its rows.
+bool tapFirstRow(RoadFixture &app, const QString &grid)
+{
+    app.rest();
+    return app.step(app.find(row(0), app.find(grid)));
+}
+
+bool openReports(RoadFixture &app)
+{
+    return app.step("reportsTile") && app.isReachable(app.find(row(0), app.find("accountsViewGrid")));
+}
+
+/// From the organisation through its first clinic and that clinic's first coach to the coach's trainings.
+bool drillDownToTrainings(RoadFixture &app)
+{
+    return tapFirstRow(app, "accountsViewGrid") && tapFirstRow(app, "coachesViewGrid")
+           && app.isReachable(app.find(row(0), app.find("accountsViewGrid")));
+}
+
+/// Saves the other gender than the one that the trainee has.
+bool saveASetting(RoadFixture &app)
+{
+    QQuickItem *page = app.find("trainingSettingsPage");
+    const QObject *view = page ? page->property("view").value<QObject *>() : nullptr;
+    if (!view)
+        return false;
+    const int other = 1 - view->property("genderIndex").toInt();
+    return app.step("genderButtonBar." + QString::number(other)) && app.step("saveGender");
+}
+
+/// The first tile of a kind in the library, whose resources are numbered from 201.
+QQuickItem *libraryTile(RoadFixture &app, const QString &kind)
+{
+    for (QQuickItem *tile : app.findAll(kind)) {
+        if (tile->property("resource").value<BaseResourceVO *>()->resourceId > 200)
+            return tile;
+    }
+    return nullptr;
+}
+
+bool openLibrary(RoadFixture &app)
+{
+    return app.step("wendrelTile") && app.isReachable("trackPage") && app.step("nextButton")
+           && app.isReachable("resourceCenterPage");
+}
+
+/// Ticks the first answer of each question that offers some, writes where it asks for text, and goes on to the
+/// score.
+bool answerQuiz(RoadFixture &app)
+{
+    for (int question = 0; question < 5 && !app.isShown("messageLabel"); ++question) {
+        app.rest();
+        if (app.isReachable("textArea")) {
+            if (!app.fill("textArea", "Short sessions every day"))
+                return false;
+        } else if (const QList<QQuickItem *> boxes = app.findAll("checkbox"); !boxes.isEmpty()) {
+            if (!app.step(boxes.first()))
+                return false;
+        }
+        if (!app.step("navigationButton"))
+            return false;
+    }
+    return app.isReachable("messageLabel") && app.step("okButton");
+}
+
+VideoPopup *videoPopup()
+{
+    for (BasePopup *open : PopupFactory::instance()->popups()->entries<BasePopup>()) {
+        if (auto *video = qobject_cast<VideoPopup *>(open))
+            return video;
+    }
+    return nullptr;
+}
+
+/// Opens the first video of the guided track, and closes it once it plays, says why it cannot, or takes too long.
+bool watchVideo(RoadFixture &app)
+{
+    // A machine without a sound server says so, and on a virtual display stepped frames fall behind the video.
+    app.allowWarning("PulseAudioService: pa_context_connect() failed");
+    app.allowWarning("A lot of buffers are being dropped");
+    // The reply that fetches the video reports a server's error answer twice, and Qt warns of its own second report.
+    app.allowWarning("QNetworkReplyImplPrivate::error: Internal problem");
+    if (!app.step("wendrelTile") || !app.step("resource101"))
+        return false;
+    const auto playing = [] { return videoPopup() && videoPopup()->videoPlayer()->position() > 0.5; };
+    const auto failed = [] { return videoPopup() && !videoPopup()->problem().isEmpty(); };
+    const bool played = app.waitFor([&] { return playing() || failed() || !videoPopup(); }) && playing();
+    return app.step("closeButton") && !videoPopup() && played;
 }
 
 } // namespace
@@ -169,6 +265,66 @@ const QList<Road> &mainRoads()
                     && app.fill("messageText", "The graph is empty.") && app.step("sendMessageButton");
          },
          {"send_contact_form"}},
+        {"Reports",
+         "coach",
+         AtHome,
+         [](RoadFixture &app) { return openReports(app) && app.step("periodBar.1") && drillDownToTrainings(app); },
+         {"get_trends_list"},
+         // A coach of the same organisation sees the first coach's name in its reports.
+         "svensk"},
+        {"ReportsTrendDetails",
+         "coach",
+         AtHome,
+         [](RoadFixture &app) {
+             return openReports(app) && drillDownToTrainings(app) && tapFirstRow(app, "accountsViewGrid")
+                    && app.isReachable("viewDetailsButton");
+         },
+         {"get_trends_detail"},
+         "svensk"},
+        {"DetailsProgressReport",
+         "coach",
+         AtHome,
+         [](RoadFixture &app) { return openDetails(app) && turnTo(app, 3) && app.isReachable("sendPDFButton"); },
+         {"get_questionnaire_answers"}},
+        {"DetailsTrainingSettings",
+         "coach",
+         AtHome,
+         [](RoadFixture &app) { return openDetails(app) && turnTo(app, 4) && saveASetting(app); },
+         {"get_training_status", "change_training_credentials"}},
+        {"DetailsTrainingPlan",
+         "coach",
+         AtHome,
+         [](RoadFixture &app) {
+             return openDetails(app) && turnTo(app, 5) && app.step("showDetailedCheckBox")
+                    && app.isReachable("downloadPDFButton");
+         },
+         {"get_training_plan_data"}},
+        {"OwnTraining",
+         "trainee",
+         AtHome,
+         [](RoadFixture &app) {
+             return app.step("myTrainingTile") && app.isReachable("trainingExtendedView") && turnTo(app, 3)
+                    && app.isReachable("showDetailedCheckBox");
+         },
+         {"get_training_plan_data"}},
+        {"ResourceModule",
+         "trainee",
+         AtHome,
+         [](RoadFixture &app) {
+             if (!openLibrary(app) || !app.step(libraryTile(app, "ModuleItemRenderer")))
+                 return false;
+             return app.waitFor([&] { return app.isShown("spanGameStart") || app.isShown("moduleUnavailable"); })
+                    && app.isShown("spanGameStart") && app.step("closeIconGroup");
+         },
+         {"/wendrel/init/", "/wendrel/swfstart/", "/resources/modules/span-game.qml", "/wendrel/resourcedone/"}},
+        {"ResourceQuiz",
+         "student",
+         AtHome,
+         [](RoadFixture &app) {
+             return openLibrary(app) && app.step(libraryTile(app, "QuizItemRenderer")) && answerQuiz(app);
+         },
+         {"/wendrel/questionnairestart/", "/wendrel/questionanswer/", "/wendrel/resourcedone/"}},
+        {"Video", "trainee", AtHome, watchVideo, {"/wendrel/videostart/", "/resources/videos/focus.mp4"}},
         {"ModuleLaunch",
          "trainee",
          AtTheForm,
@@ -186,6 +342,23 @@ const QList<Road> &mainRoads()
 void RoadFixture::rest()
 {
     settle();
+    for (int pauses = 0; pauses < LONGEST_CONNECTION_CHECK; ++pauses) {
+        settleRequests();
+        if (!NetworkController::instance()->isConnectionCurrentlyChecked())
+            break;
+        // A check of the connection waits between its probes.
+        advance(1s);
+        settle();
+    }
+    // A download shows its progress until the file has been taken in, some frames after its end.
+    for (int i = 0; i < 100 && isShown("downloadProgress"); ++i) {
+        advance(100ms);
+        settle();
+    }
+}
+
+void RoadFixture::settleRequests()
+{
     // A request that no server answers times out on one gateway and then on the other.
     for (int i = 0; i < 2 * LONGEST_FAILOVER && HttpClient::instance()->requestsInFlight() > 0; ++i) {
         // The answers on their way arrive first, with the clock standing still; a busy machine may be slow.
@@ -200,11 +373,6 @@ void RoadFixture::rest()
             m_silentEnded = received;
             m_lastCount.invalidate();
         }
-        settle();
-    }
-    // A download shows its progress until the file has been taken in, some frames after its end.
-    for (int i = 0; i < 100 && isShown("downloadProgress"); ++i) {
-        advance(100ms);
         settle();
     }
 }
@@ -334,6 +502,13 @@ bool RoadFixture::leave()
     // The help lies over the screen until it is asked away.
     if (isShown("helpOverlay"))
         step("helpButton");
+    // A trainee's own training lies over the home screen until it is pushed aside.
+    QQuickItem *handle = find("swipeButton");
+    if (currentView() == AppViews::HOME_VIEW && handle && !isReachable("logoutButton") && isReachable(handle)) {
+        const QPointF middle = handle->mapToScene(QPointF(handle->width(), handle->height()) / 2);
+        drag(handle, {window()->width() - 1 - middle.x(), 0});
+        rest();
+    }
     if (!isReachable("logoutButton"))
         step("homeButton");
     return step("logoutButton") && isAtTheForm();

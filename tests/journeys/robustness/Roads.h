@@ -21,6 +21,8 @@ struct Road
     std::function<bool(RoadFixture &)> walk;
     /// The stand-in's methods or paths that the walk calls.
     QStringList requests;
+    /// Who walks the road next on the same device, where the usual one would rightly see some of the same.
+    const char *nextAccount = nullptr;
 };
 
 /// Every main road of the app. A new road is one more row.
@@ -44,6 +46,8 @@ public:
     using AppFixture::localized;
     using AppFixture::restart;
     using QuickTest::advance;
+    using QuickTest::waitFor;
+    using ScopedTest::allowWarning;
 
     /// Lets the app come to rest, also past requests that are never answered.
     void rest();
@@ -83,6 +87,8 @@ public:
     QString missed;
 
 private:
+    /// Lets the answers arrive, and the requests that nobody answers time out.
+    void settleRequests();
     int silentInFlight() const;
 
     QString m_silent;

@@ -9,9 +9,11 @@
 namespace {
 
 /// Who signs in after the road's own account, on the same device.
-QString nextUser(const QString &account)
+QString nextUser(const Road &road)
 {
-    return account == "coach" ? "twoclinics" : "graduate";
+    if (road.nextAccount)
+        return road.nextAccount;
+    return road.account == QLatin1String("coach") ? "twoclinics" : "graduate";
 }
 
 QList<Road> roadsFromHome()
@@ -31,6 +33,8 @@ protected:
         QStringList marks{user->name, user->email, user->token};
         for (const TrainingVO &training : TrainingModel::instance()->trainingsList())
             marks << training.userName;
+        // A trainee sees their own training, which is in no list.
+        marks << TrainingModel::instance()->extendedTrainingInfo()->trainingData().userName;
         if (QQuickItem *created = find("newUserName"))
             marks << property(created, "value").toString();
         marks.removeAll(QString());
@@ -55,10 +59,23 @@ protected:
         return texts;
     }
 
+    /// Whether the app's own texts hold the mark as a word, as they hold a login such as "trainee".
+    bool isAWordOfTheApp(const QString &mark) const
+    {
+        if (m_texts.isEmpty()) {
+            for (const Value &row : standIn.call("get_string_array", {"en-US"}).elements())
+                m_texts << row["translated"].toString();
+        }
+        return std::ranges::any_of(m_texts, [&](const QString &text) { return mentions(text, mark); });
+    }
+
     static bool mentions(const QString &text, const QString &mark)
     {
         return text.contains(QRegularExpression("(^|\\W)" + QRegularExpression::escape(mark) + "($|\\W)"));
     }
+
+private:
+    mutable QStringList m_texts;
 };
 
 TEST_P(SwitchJourney, NothingOfTheFirstUserShowsOrIsSentForTheNext)
@@ -71,11 +88,12 @@ TEST_P(SwitchJourney, NothingOfTheFirstUserShowsOrIsSentForTheNext)
     ASSERT_TRUE(dismissAll());
     ASSERT_TRUE(leave());
 
-    signIn(nextUser(road.account));
+    signIn(nextUser(road));
     standIn.clearCalls();
     ASSERT_TRUE(walk(road)) << "stopped before " << missed.toStdString();
     for (const QString &own : marks())
         first.removeAll(own);
+    first.removeIf([this](const QString &mark) { return isAWordOfTheApp(mark); });
     ASSERT_FALSE(first.isEmpty());
 
     for (const auto &[item, text] : shownTexts()) {

@@ -192,7 +192,10 @@ void QuizesPopup::showScore()
     const double score = MathUtils::roundTo(100.0 * m_correctCount / questionTotal(), 0);
     const auto finish = [this] {
         m_controller->resourceDone(m_quiz.resourceId);
-        close();
+        // The tap that confirms the score is still on its way to what lies beneath it, this dialog's question among
+        // them, so the dialog leaves the window once that tap is through.
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
     };
     PopupFactory::instance()->showPopup(
         PopupTypes::CORRECT_ANSWERS_POPUP,
