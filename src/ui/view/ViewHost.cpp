@@ -165,8 +165,8 @@ void ViewHost::takePicture()
     connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = m_grab.data()] {
         if (grab != m_grab.data() || !m_skin)
             return;
+        // The result is kept until the picture goes, since it may not be destroyed while it tells of itself.
         m_picture = grab->image();
-        m_grab.reset();
         m_content = Content::Picture;
         // Hidden, it would still be in the scene graph; out of the window, it is not.
         m_skin->setParentItem(nullptr);
