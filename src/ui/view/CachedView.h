@@ -3,7 +3,8 @@
 #include "ui/view/BaseView.h"
 
 /// A view that can be drawn once into a snapshot, which is cheap to move while a page or a panel slides.
-/// The snapshot is a layer of the scene graph, so it never goes stale.
+/// Where its host names the colour it lies on, the snapshot is a still picture and the skin is out of the window
+/// until `derasterize`; elsewhere it is a layer of the scene graph, which never goes stale.
 class CachedView : public BaseView
 {
     Q_OBJECT

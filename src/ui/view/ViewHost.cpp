@@ -6,6 +6,10 @@
 #include <QQmlEngine>
 #include <QQmlInfo>
 #include <QQmlProperty>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
 
 ViewHost::~ViewHost()
 {
@@ -32,6 +36,18 @@ void ViewHost::setContentScale(qreal scale)
     m_contentScale = scale;
     layOutSkin();
     emit contentScaleChanged();
+}
+
+void ViewHost::setBackdrop(const QColor &color)
+{
+    if (color == m_backdrop)
+        return;
+    dropPicture();
+    if (m_skin)
+        QQmlProperty::write(m_skin, "layer.enabled", false);
+    m_backdrop = color;
+    updateSnapshot();
+    emit backdropChanged();
 }
 
 void ViewHost::componentComplete()
@@ -98,6 +114,7 @@ void ViewHost::loadSkin()
 
 void ViewHost::dropSkin()
 {
+    dropPicture();
     delete m_skin;
 }
 
@@ -116,10 +133,86 @@ void ViewHost::layOutSkin()
 
 void ViewHost::updateSnapshot()
 {
-    if (!m_skin)
+    if (!m_skin || !m_view)
         return;
+    const bool rasterized = static_cast<CachedView *>(m_view.data())->isRasterized();
+    if (hasPictures()) {
+        dropPicture();
+        if (rasterized)
+            takePicture();
+        return;
+    }
     // As many pixels as the skin covers on the screen, or the snapshot would be blurred.
     const QSize pixels = m_skin->mapRectToScene(m_skin->boundingRect()).size().toSize();
     QQmlProperty::write(m_skin, "layer.textureSize", pixels);
-    QQmlProperty::write(m_skin, "layer.enabled", static_cast<CachedView *>(m_view.data())->isRasterized());
+    QQmlProperty::write(m_skin, "layer.enabled", rasterized);
+}
+
+/// A layer costs the software renderer in every frame: it draws the layer anew, blends it, and still works out the
+/// regions of every node of the hidden skin. A picture on an opaque backdrop is one node that it copies, while the
+/// skin leaves the window. The picture is taken in the next frame, with the backdrop drawn under the skin.
+void ViewHost::takePicture()
+{
+    const QSize pixels = mapRectToScene(boundingRect()).size().toSize();
+    if (pixels.isEmpty() || !window())
+        return;
+    m_grab = grabToImage(pixels);
+    if (!m_grab)
+        return;
+    m_content = Content::Backdrop;
+    setFlag(ItemHasContents);
+    update();
+    connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = m_grab.data()] {
+        if (grab != m_grab.data() || !m_skin)
+            return;
+        // The result is kept until the picture goes, since it may not be destroyed while it tells of itself.
+        m_picture = grab->image();
+        m_content = Content::Picture;
+        // Hidden, it would still be in the scene graph; out of the window, it is not.
+        m_skin->setParentItem(nullptr);
+        update();
+    });
+}
+
+void ViewHost::dropPicture()
+{
+    m_grab.reset();
+    m_picture = {};
+    if (m_content == Content::None)
+        return;
+    m_content = Content::None;
+    if (m_skin)
+        m_skin->setParentItem(this);
+    update();
+}
+
+QSGNode *ViewHost::updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/)
+{
+    if (m_drawn != m_content) {
+        delete node;
+        node = nullptr;
+        m_drawn = m_content;
+    }
+    const QRectF bounds = boundingRect();
+    if (m_content == Content::Backdrop) {
+        auto *backdrop = static_cast<QSGRectangleNode *>(node);
+        if (!backdrop)
+            backdrop = window()->createRectangleNode();
+        backdrop->setColor(m_backdrop);
+        backdrop->setRect(bounds);
+        return backdrop;
+    }
+    if (m_content == Content::Picture) {
+        auto *picture = static_cast<QSGImageNode *>(node);
+        if (!picture) {
+            picture = window()->createImageNode();
+            picture->setTexture(window()->createTextureFromImage(m_picture));
+            picture->setOwnsTexture(true);
+            // Pixel for pixel, so no filter need blend them.
+            picture->setFiltering(QSGTexture::Nearest);
+        }
+        picture->setRect(bounds);
+        return picture;
+    }
+    return nullptr;
 }

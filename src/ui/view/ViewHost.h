@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSharedPointer>
+
+class QQuickItemGrabResult;
 
 /// Shows an object's skin, and gives it its own size. Without a size of its own it takes the skin's implicit one.
 /// The skin is made when the host first shows, and kept when it hides again.
@@ -13,6 +18,10 @@ class ViewHost : public QQuickItem
     Q_PROPERTY(QObject *view READ view WRITE setView NOTIFY viewChanged)
     /// Magnifies the skin, which is laid out that much smaller and so still fills the host.
     Q_PROPERTY(qreal contentScale READ contentScale WRITE setContentScale NOTIFY contentScaleChanged)
+    /// The opaque colour on which the view lies. With one, a snapshot is a still picture of the view on that colour,
+    /// which the software renderer copies rather than blends, and the live skin leaves the window meanwhile. Without
+    /// one, a snapshot is a layer of the scene graph.
+    Q_PROPERTY(QColor backdrop READ backdrop WRITE setBackdrop NOTIFY backdropChanged)
 
 public:
     using QQuickItem::QQuickItem;
@@ -24,14 +33,19 @@ public:
     qreal contentScale() const { return m_contentScale; }
     void setContentScale(qreal scale);
 
+    QColor backdrop() const { return m_backdrop; }
+    void setBackdrop(const QColor &color);
+
 signals:
     void viewChanged();
     void contentScaleChanged();
+    void backdropChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
     void loadSkin();
@@ -39,8 +53,19 @@ private:
     void takeImplicitSize();
     void layOutSkin();
     void updateSnapshot();
+    bool hasPictures() const { return m_backdrop.isValid() && m_backdrop.alpha() == 255; }
+    void takePicture();
+    void dropPicture();
+
+    /// What the host itself draws under its skin.
+    enum class Content { None, Backdrop, Picture };
 
     QPointer<QObject> m_view;
     QPointer<QQuickItem> m_skin;
     qreal m_contentScale = 1;
+    QColor m_backdrop;
+    QSharedPointer<QQuickItemGrabResult> m_grab;
+    QImage m_picture;
+    Content m_content = Content::None;
+    Content m_drawn = Content::None;
 };

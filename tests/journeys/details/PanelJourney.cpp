@@ -185,3 +185,30 @@ TEST_F(PanelJourney, LoadsTheCoachData)
     EXPECT_EQ(data->newTrainingStatus(), localized("completed"));
     EXPECT_EQ(data->trainingDays().size(), 21);
 }
+
+TEST_F(PanelJourney, SlidesPicturesOfItsViewsThatLookLikeThemAndComesBackToLife)
+{
+    signIn("coach");
+    open("trainee", SIMPLE);
+    // Each way, the view on show turns into its picture before the panel moves, and nothing on screen changes.
+    for (const TrainingDetailsPanelState state : {EXTENDED, SIMPLE}) {
+        const char *live = state == EXTENDED ? "simpleCalendar" : "statisticsPage";
+        ASSERT_TRUE(isShown(live));
+        const QImage before = grab();
+        QuickTest::tap("swipeButton");
+        flush();
+        EXPECT_EQ(find(live), nullptr) << live << " is still in the window";
+        EXPECT_EQ(grab(), before) << live;
+
+        frames(3);
+        EXPECT_EQ(find("simpleCalendar"), nullptr);
+        EXPECT_EQ(find("statisticsPage"), nullptr);
+        settle();
+        EXPECT_EQ(panel()->state(), state);
+        EXPECT_TRUE(isShown(state == EXTENDED ? "statisticsPage" : "simpleCalendar"));
+    }
+    // Alive again, the calendar takes its taps.
+    const int month = panel()->trainingSimpleView()->calendar()->fullMonth();
+    tap(find("previousMonthButton", find("simpleCalendar")));
+    EXPECT_EQ(panel()->trainingSimpleView()->calendar()->fullMonth(), month - 1);
+}

@@ -202,10 +202,9 @@ void TrainingDetailsPanel::rasterize()
 {
     m_liveContent.reset();
     m_simpleView.hideActivityIndicator(); // It would not move along.
-    if (m_pendingState == EXTENDED)
-        m_extendedView.rasterize();
-    else
-        m_simpleView.rasterize();
+    // The view that fades out moves as much as the one that fades in.
+    m_extendedView.rasterize();
+    m_simpleView.rasterize();
 }
 
 void TrainingDetailsPanel::press(double pointerX)

@@ -33,6 +33,7 @@ Item {
 
             ViewHost {
                 anchors.fill: parent
+                backdrop: sheet.color
                 view: skin.view.trainingSimpleView
             }
         }
@@ -43,6 +44,7 @@ Item {
             container: skin.view.trainingExtendedView
             fullHeight: true
             opacity: skin.view.extendedViewAlpha
+            pageBackdrop: sheet.color
             visible: opacity > 0
         }
 

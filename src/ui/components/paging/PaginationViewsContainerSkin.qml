@@ -14,6 +14,8 @@ Rectangle {
     property bool fullHeight: strip
     /// The help overlay's look: white controls on a dark band.
     property bool strip: false
+    /// The opaque colour under the pages, if they have one, on which their snapshots are taken.
+    property color pageBackdrop: "transparent"
 
     color: "transparent"
 
@@ -46,6 +48,7 @@ Rectangle {
                 required property int position
                 required property real pageOpacity
 
+                backdrop: skin.pageBackdrop
                 height: scroller.height
                 opacity: pageOpacity
                 view: page
