@@ -25,7 +25,7 @@ void Services::addMethod(const QString &name, Access access, Handler handler)
     addOnce(m_methods, name, {access, std::move(handler)});
 }
 
-void Services::addResourcePath(const QString &path, Handler handler)
+void Services::addResourcePath(const QString &path, const Handler &handler)
 {
     addOnce(m_resourcePaths, path, handler);
 }

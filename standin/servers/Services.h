@@ -31,7 +31,7 @@ public:
 
     void addMethod(const QString &name, Access access, Handler handler);
     /// A path of the resource centre, such as "init/".
-    void addResourcePath(const QString &path, Handler handler);
+    void addResourcePath(const QString &path, const Handler &handler);
     /// A file of the media server, such as "/crossdomain.xml".
     void addMediaFile(const QString &path, const QByteArray &contentType, const QByteArray &contents);
     /// A member of the settings file that is written for the app.

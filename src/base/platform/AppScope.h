@@ -70,6 +70,7 @@ private:
 
 /// Gives `T::instance()`. Make `T`'s constructor private and `AppScope` its friend, and a second one cannot be built.
 template <typename T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): a singleton that is an aggregate builds its base itself
 class Singleton
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace {
 
@@ -233,9 +234,9 @@ Record::Record(QList<Entry> entries)
 const Value *Record::find(QAnyStringView key) const
 {
     // Keys are ASCII or UTF-16, so texts of different lengths differ. From the back: a repeated key's last value wins.
-    for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry) {
-        if (entry->key.size() == key.size() && QAnyStringView(entry->key) == key)
-            return &entry->value;
+    for (const auto &entry : std::views::reverse(m_entries)) {
+        if (entry.key.size() == key.size() && QAnyStringView(entry.key) == key)
+            return &entry.value;
     }
     return nullptr;
 }

@@ -44,7 +44,6 @@ public:
 
     /// The console form of every line of the run.
     const QString &logText() const { return m_logText; }
-    const QString &logFilePath() const { return m_filePath; }
 
 signals:
     void change();

@@ -25,7 +25,7 @@ ChartScene DoseDetailedChart::drawData(const ChartFrame &frame) const
 /// There is no exercise to select here.
 void DoseDetailedChart::onClick(QPointF point)
 {
-    BaseChart::onClick(point);
+    BaseChart::onClick(point); // NOLINT(bugprone-parent-virtual-call): passes over the exercise that a session selects
 }
 
 std::optional<CalloutContent> DoseDetailedChart::createPopupContent(qsizetype index) const

@@ -17,5 +17,6 @@ protected:
     const Data &data() const { return std::any_cast<const Data &>(request().data); }
 
     /// Ends the command and hands `result` to the caller.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the result is moved into the answer, where it can be
     void onSuccess(Result result = {}) { succeed(std::move(result)); }
 };

@@ -26,7 +26,8 @@ public:
     requires std::derived_from<CommandClass, Command<Data, Result>>
     static void add(EventType<Data, Result> type, Arguments... arguments)
     {
-        instance()->m_factories.insert(type.name, [=] { return std::make_unique<CommandClass>(arguments...); });
+        instance()->m_factories.insert(
+            type.name, [... arguments = std::move(arguments)] { return std::make_unique<CommandClass>(arguments...); });
     }
 
     /// Serves `type` with one operation of `MainDelegate`, whose answer `convert` turns into the result.

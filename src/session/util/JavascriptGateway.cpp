@@ -1,6 +1,7 @@
 #include "session/util/JavascriptGateway.h"
 
 #include "base/reflections/Ecma.h"
+#include "base/util/Logger.h"
 #include "session/util/LogText.h"
 
 #include <algorithm>
@@ -69,8 +70,9 @@ void JavascriptGateway::checkBrowser()
         const bool known = match != BROWSERS.end();
         m_browserVersion = findVersion((known ? *match : BROWSERS.back()).versionSearch);
         m_browser = known ? match->identity : "An unknown browser";
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // The page may be able to answer the next time.
+        Logger::logDebug("The page did not say which browser it is:", QString::fromUtf8(error.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "session/model/MainModel.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -17,8 +18,8 @@ int wrapToWeek(int days)
 
 QDate latestDate(const QList<CalendarSessionVO> &marks)
 {
-    for (auto mark = marks.crbegin(); mark != marks.crend(); ++mark) {
-        if (const QDateTime start = mark->startTime(); start.isValid())
+    for (const CalendarSessionVO &mark : std::views::reverse(marks)) {
+        if (const QDateTime start = mark.startTime(); start.isValid())
             return start.date();
     }
     return Clock::instance()->now().date();
@@ -83,7 +84,7 @@ QStringList TrainingCalendarLight::daysNames() const
 
 void TrainingCalendarLight::onCalendarClick(TrainingCalendarVO *day)
 {
-    const QList<int> treatmentDays = day->treatmentDays();
+    const QList<int> &treatmentDays = day->treatmentDays();
     if (treatmentDays.size() == 1) {
         emit calloutItemSelect(treatmentDays.first());
     } else if (treatmentDays.size() > 1) {

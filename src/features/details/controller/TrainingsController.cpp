@@ -46,7 +46,8 @@ void TrainingsController::reset()
     model()->setTrainingsDataProvider({});
 }
 
-void TrainingsController::loadTrainings(bool getClinicsTrainings, Handlers<NoData> handlers, const QString &search)
+void TrainingsController::loadTrainings(bool getClinicsTrainings, const Handlers<NoData> &handlers,
+                                        const QString &search)
 {
     const auto store = [onLoaded = handlers.success](const QList<TrainingVO> &trainings) {
         model()->setTrainingsList(trainings);

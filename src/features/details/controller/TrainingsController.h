@@ -14,7 +14,7 @@ public:
     void reset();
 
     // The list
-    void loadTrainings(bool getClinicsTrainings, Handlers<NoData> handlers, const QString &search = "");
+    void loadTrainings(bool getClinicsTrainings, const Handlers<NoData> &handlers, const QString &search = "");
     /// Keeps the list's filter among the user's settings on this device.
     void saveTrainingFilters();
 

@@ -1,41 +1,22 @@
 #include "features/details/pages/TrainingExtendedFirstView.h"
 
-#include "charts/popup/ChartPopups.h"
 #include "features/details/model/TrainingModel.h"
 #include "features/details/pages/TrainingFigures.h"
 #include "features/details/pages/TrainingWidgets.h"
-#include "features/details/vo/ZRT.h"
 #include "session/model/MainModel.h"
 #include "ui/help/HelpOverlay.h"
 #include "ui/navigation/UIUtil.h"
-#include "ui/popup/PopupTypes.h"
 
 namespace {
 
 constexpr int STATISTICS_PAGE = 0;
 constexpr int SESSION_DAY_PAGE = 2;
 
-template <typename Popup, typename Chart>
-void enlargeOnTap(Chart *chart, PopupType<Popup> type, const QString &message)
-{
-    chart->setSelectable(true);
-    QObject::connect(chart, &BaseChart::tapped, chart, [=] { enlargeChart(type, message, chart); });
-}
-
 } // namespace
 
 TrainingExtendedFirstView::TrainingExtendedFirstView()
 {
     linkCalendars();
-
-    enlargeOnTap(&m_indexGraph, PopupTypes::GRAPH_POPUP, "Index Graph");
-    m_timeGraph.setProperties("treatmentDay", "active");
-    m_timeGraph.setAdditionalYFieldName("pause");
-    enlargeOnTap(&m_timeGraph, PopupTypes::TIME_GRAPH_POPUP, "Training Time Graph");
-    for (const auto &[graph, task] : zrtGraphs()) {
-        graph->setProperties("day", "score");
-        enlargeOnTap(graph, PopupTypes::ZRT_GRAPH_POPUP, "ZRT Graph");
-    }
 
     connect(UIUtil::getHelpOverlay(), &HelpOverlay::helpPageChanged, this, [this](double position) {
         if (isShown())
@@ -55,12 +36,6 @@ void TrainingExtendedFirstView::linkCalendars()
         connect(month, &TrainingCalendarLight::calloutItemSelect, this, &TrainingExtendedFirstView::showDay);
 }
 
-QList<std::pair<LineChart *, int>> TrainingExtendedFirstView::zrtGraphs()
-{
-    return {
-        {&m_memoryGraph, ZRT::WORKING_MEMORY}, {&m_instructionsGraph, ZRT::INSTRUCTIONS}, {&m_mathGraph, ZRT::MATH}};
-}
-
 void TrainingExtendedFirstView::commitData()
 {
     // The page can be built while only some parts have arrived, or ever will.
@@ -70,31 +45,13 @@ void TrainingExtendedFirstView::commitData()
     TrainingWidgets::markSessions(m_nextMonthCalendar, info);
     TrainingWidgets::markSessions(m_calendar, info);
     m_calendar.setFullMonth(m_nextMonthCalendar.fullMonth() - 1);
-
-    m_indexGraph.setDataProvider(info.indexGraphData());
-    m_timeGraph.setDataProvider(info.timeGraphData());
-    for (const auto &[graph, task] : zrtGraphs()) {
-        graph->setDataProvider(info.zrtData(task));
-        graph->setHighestValue(info.formatedZRTTopImprovement(task));
-    }
-    m_hasZRTData = info.hasZRTData();
-    m_showZRTAddUpGraph = info.showZRTAddUpGraph();
-    emit committed();
+    m_charts.setData(info);
     TrainingExtendedFirstView::updateStrings();
 }
 
 void TrainingExtendedFirstView::updateStrings()
 {
-    const auto text = MainModel::localized;
-    TrainingWidgets::describeIndexChart(m_indexGraph);
-    m_timeGraph.setGraphTitle(text("TrainingTimeHeading").toUpper());
-    m_timeGraph.setTitleX(text("trainingSessionAxis").toUpper());
-    m_timeGraph.setTitleY(text("timeGraphHeading").toUpper());
-    for (const auto &[graph, task] : zrtGraphs()) {
-        graph->setGraphTitle(text(QString("TrainingPlanColumnHeading_%1_graphs").arg(task)));
-        graph->setTitleX(text("trainingSessionAxis"));
-        graph->setTitleY(text("ZRTScoreAxisTitle"));
-    }
+    m_charts.updateStrings();
     m_figures = TrainingFigures::statistics(*TrainingModel::instance()->extendedTrainingInfo());
     m_calendar.updateStrings();
     m_nextMonthCalendar.updateStrings();

@@ -42,7 +42,7 @@ ExtendedPageFrame {
 
     ColumnChartSkin {
         objectName: "indexGraphComponent"
-        chart: skin.view.indexGraphComponent
+        chart: skin.view.charts.indexGraph
         height: 237
         width: 259
         y: 340
@@ -50,7 +50,7 @@ ExtendedPageFrame {
 
     ColumnChartSkin {
         objectName: "timeGraph"
-        chart: skin.view.timeGraph
+        chart: skin.view.charts.timeGraph
         height: 237
         width: 259
         x: 296
@@ -66,26 +66,26 @@ ExtendedPageFrame {
 
         LineChartSkin {
             objectName: "memoryZRTGraph"
-            chart: skin.view.memoryZRTGraph
+            chart: skin.view.charts.memoryZRTGraph
             height: parent.height
-            visible: skin.view.hasZRTData
+            visible: skin.view.charts.hasZRTData
             width: 270
         }
 
         LineChartSkin {
             objectName: "instructionsZRTGraph"
-            chart: skin.view.instructionsZRTGraph
+            chart: skin.view.charts.instructionsZRTGraph
             height: parent.height
-            visible: skin.view.hasZRTData
+            visible: skin.view.charts.hasZRTData
             width: 270
             x: 281
         }
 
         LineChartSkin {
             objectName: "mathZRTGraph"
-            chart: skin.view.mathZRTGraph
+            chart: skin.view.charts.mathZRTGraph
             height: parent.height
-            visible: skin.view.showZRTAddUpGraph
+            visible: skin.view.charts.showZRTAddUpGraph
             width: 270
             x: 566
         }
@@ -94,7 +94,7 @@ ExtendedPageFrame {
             objectName: "noZRTLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("NoZRTLabel")
-            visible: !skin.view.hasZRTData
+            visible: !skin.view.charts.hasZRTData
             y: 33
         }
     }

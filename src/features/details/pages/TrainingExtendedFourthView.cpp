@@ -3,9 +3,7 @@
 #include "features/details/controller/TrainingsController.h"
 #include "features/details/model/TrainingModel.h"
 #include "features/details/pages/TrainingFigures.h"
-#include "features/details/pages/TrainingWidgets.h"
 #include "features/details/report/ProgressReport.h"
-#include "features/details/vo/ZRT.h"
 #include "session/model/MainModel.h"
 
 namespace {
@@ -24,17 +22,7 @@ QVariantMap toMap(const ProgressReport::Section &section)
 
 TrainingExtendedFourthView::TrainingExtendedFourthView()
 {
-    m_timeGraph.setProperties("treatmentDay", "active");
-    m_timeGraph.setAdditionalYFieldName("pause");
-    for (const auto &[graph, task] : zrtGraphs())
-        graph->setProperties("day", "score");
     TrainingExtendedFourthView::commitData();
-}
-
-QList<std::pair<LineChart *, int>> TrainingExtendedFourthView::zrtGraphs()
-{
-    return {
-        {&m_memoryGraph, ZRT::WORKING_MEMORY}, {&m_instructionsGraph, ZRT::INSTRUCTIONS}, {&m_mathGraph, ZRT::MATH}};
 }
 
 void TrainingExtendedFourthView::commitData()
@@ -48,12 +36,7 @@ void TrainingExtendedFourthView::commitData()
     m_indexFigures = TrainingFigures::indexFigures(info);
     m_traineeFigures = TrainingFigures::traineeFigures(info);
     m_zrtFigures = TrainingFigures::zrtFigures(info);
-    m_indexGraph.setDataProvider(info.indexGraphData());
-    m_timeGraph.setDataProvider(info.timeGraphData());
-    for (const auto &[graph, task] : zrtGraphs())
-        graph->setDataProvider(info.zrtData(task));
-    m_hasZRTData = info.hasZRTData();
-    m_showZRTAddUpGraph = m_hasZRTData && info.showZRTAddUpGraph();
+    m_charts.setData(info);
 
     const ProgressReport::Section attention = ProgressReport::attention(answers, userName);
     const ProgressReport::Section motivation = ProgressReport::motivation(answers, userName);
@@ -75,15 +58,7 @@ void TrainingExtendedFourthView::commitData()
 void TrainingExtendedFourthView::updateStrings()
 {
     const auto text = MainModel::localized;
-    TrainingWidgets::describeIndexChart(m_indexGraph);
-    m_timeGraph.setGraphTitle(text("TrainingTimeHeading"));
-    m_timeGraph.setTitleX(text("trainingSessionAxis"));
-    m_timeGraph.setTitleY(text("timeGraphHeading"));
-    for (const auto &[graph, task] : zrtGraphs()) {
-        graph->setGraphTitle(text(QString("TrainingPlanColumnHeading_%1_graphs").arg(task)));
-        graph->setTitleX(text("trainingSessionAxis"));
-        graph->setTitleY(text("ZRTScoreAxisTitle"));
-    }
+    m_charts.updateStrings();
     const QString userName = TrainingModel::instance()->extendedTrainingInfo()->trainingData().userName.trimmed();
     m_goalsDetails = text("User") + " " + userName + " " + text("HasReported");
     emit committed();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "charts/view/ColumnChart.h"
-#include "charts/view/LineChart.h"
 #include "features/details/pages/BaseExtendedView.h"
+#include "features/details/pages/TrainingCharts.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,17 +14,11 @@ class TrainingExtendedFourthView : public BaseExtendedView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(ColumnChart *indexGraphComponent READ indexGraphComponent CONSTANT)
-    Q_PROPERTY(ColumnChart *timeGraph READ timeGraph CONSTANT)
-    Q_PROPERTY(LineChart *memoryZRTGraph READ memoryZRTGraph CONSTANT)
-    Q_PROPERTY(LineChart *instructionsZRTGraph READ instructionsZRTGraph CONSTANT)
-    Q_PROPERTY(LineChart *mathZRTGraph READ mathZRTGraph CONSTANT)
+    Q_PROPERTY(TrainingCharts *charts READ charts CONSTANT)
     /// Rows of "key" and "value": the index figures, the trainee's figures and the progress indicator's.
     Q_PROPERTY(QVariantList indexFigures MEMBER m_indexFigures NOTIFY committed)
     Q_PROPERTY(QVariantList traineeFigures MEMBER m_traineeFigures NOTIFY committed)
     Q_PROPERTY(QVariantList zrtFigures MEMBER m_zrtFigures NOTIFY committed)
-    Q_PROPERTY(bool hasZRTData MEMBER m_hasZRTData NOTIFY committed)
-    Q_PROPERTY(bool showZRTAddUpGraph MEMBER m_showZRTAddUpGraph NOTIFY committed)
     /// Each with "shown", "html", "scaleFrom", "scaleTo", "marks", "isChange", "columns" and "rows".
     Q_PROPERTY(QVariantMap attention MEMBER m_attention NOTIFY committed)
     Q_PROPERTY(QVariantMap motivation MEMBER m_motivation NOTIFY committed)
@@ -37,11 +30,7 @@ class TrainingExtendedFourthView : public BaseExtendedView
 public:
     TrainingExtendedFourthView();
 
-    ColumnChart *indexGraphComponent() { return &m_indexGraph; }
-    ColumnChart *timeGraph() { return &m_timeGraph; }
-    LineChart *memoryZRTGraph() { return &m_memoryGraph; }
-    LineChart *instructionsZRTGraph() { return &m_instructionsGraph; }
-    LineChart *mathZRTGraph() { return &m_mathGraph; }
+    TrainingCharts *charts() { return &m_charts; }
 
     /// Has the report e-mailed to the addresses that the coach chooses.
     Q_INVOKABLE void sendPDF();
@@ -54,18 +43,11 @@ signals:
 
 private:
     void commitData() override;
-    QList<std::pair<LineChart *, int>> zrtGraphs();
 
-    ColumnChart m_indexGraph{this};
-    ColumnChart m_timeGraph{this};
-    LineChart m_memoryGraph{this};
-    LineChart m_instructionsGraph{this};
-    LineChart m_mathGraph{this};
+    TrainingCharts m_charts{TrainingCharts::Use::Report, this};
     QVariantList m_indexFigures;
     QVariantList m_traineeFigures;
     QVariantList m_zrtFigures;
-    bool m_hasZRTData = false;
-    bool m_showZRTAddUpGraph = false;
     QVariantMap m_attention;
     QVariantMap m_motivation;
     QVariantList m_checkpointHeaders;

@@ -71,14 +71,14 @@ ExtendedPageFrame {
 
             ColumnChartSkin {
                 objectName: "indexGraphComponent"
-                chart: skin.view.indexGraphComponent
+                chart: skin.view.charts.indexGraph
                 height: parent.height
                 width: skin.column
             }
 
             ColumnChartSkin {
                 objectName: "timeGraph"
-                chart: skin.view.timeGraph
+                chart: skin.view.charts.timeGraph
                 height: parent.height
                 width: skin.column
                 x: 300
@@ -107,7 +107,7 @@ ExtendedPageFrame {
             horizontalAlignment: Text.AlignHCenter
             styleName: "quiet"
             text: qsTrId("NoZRTLabel")
-            visible: !skin.view.hasZRTData
+            visible: !skin.view.charts.hasZRTData
         }
 
         Item {
@@ -115,18 +115,18 @@ ExtendedPageFrame {
             Layout.preferredHeight: 239
             Layout.topMargin: 30
             enabled: false
-            visible: skin.view.hasZRTData
+            visible: skin.view.charts.hasZRTData
 
             LineChartSkin {
                 objectName: "memoryZRTGraph"
-                chart: skin.view.memoryZRTGraph
+                chart: skin.view.charts.memoryZRTGraph
                 height: parent.height
                 width: 270
             }
 
             LineChartSkin {
                 objectName: "instructionsZRTGraph"
-                chart: skin.view.instructionsZRTGraph
+                chart: skin.view.charts.instructionsZRTGraph
                 height: parent.height
                 width: 270
                 x: 285
@@ -134,9 +134,9 @@ ExtendedPageFrame {
 
             LineChartSkin {
                 objectName: "mathZRTGraph"
-                chart: skin.view.mathZRTGraph
+                chart: skin.view.charts.mathZRTGraph
                 height: parent.height
-                visible: skin.view.showZRTAddUpGraph
+                visible: skin.view.charts.showZRTAddUpGraph
                 width: 270
                 x: 570
             }

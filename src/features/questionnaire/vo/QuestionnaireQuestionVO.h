@@ -46,7 +46,6 @@ struct QuestionnaireQuestionVO : BaseQuestionVO
     QString label() const;
     void setLabel(const QString &label) { m_label = label; }
     QString groupLabel() const;
-    void setGroupLabel(const QString &label) { m_groupLabel = label; }
 
     const Properties &properties() const override;
 

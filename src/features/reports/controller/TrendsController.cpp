@@ -43,7 +43,8 @@ Handlers<Result> forwarded(const Handlers<Result> &caller, const QObject *contex
 
 } // namespace
 
-void TrendsController::getTrendsListById(double id, const DateInterval *filter, Handlers<Level> handlers, int timestamp)
+void TrendsController::getTrendsListById(double id, const DateInterval *filter, const Handlers<Level> &handlers,
+                                         int timestamp)
 {
     if (const Level stored = m_model->getTrendsListById(id); stored && (!filter || filter->equals(&stored->filter))) {
         pushCrumb(id, *stored->getParentNode());
@@ -67,7 +68,7 @@ void TrendsController::getTrendsListById(double id, const DateInterval *filter, 
                        forwarded<Level>(handlers, m_sinceReset.context(), std::move(onLevel)));
 }
 
-void TrendsController::getTrendDetails(double id, const DateInterval &filter, Handlers<Details> handlers)
+void TrendsController::getTrendDetails(double id, const DateInterval &filter, const Handlers<Details> &handlers)
 {
     QPointer<const QObject> callerContext(handlers.context.object);
     auto onDetails = [callerContext, success = handlers.success](const Details &details) {

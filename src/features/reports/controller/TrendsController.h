@@ -16,9 +16,9 @@ public:
 
     /// Hands out one level, from the cache when it holds the node for this period (or for any, without one), and
     /// then before returning. The crumbs end with the level's node; `timestamp` goes into the level.
-    void getTrendsListById(double id, const DateInterval *filter, Handlers<Level> handlers, int timestamp);
+    void getTrendsListById(double id, const DateInterval *filter, const Handlers<Level> &handlers, int timestamp);
     /// Always asks the server.
-    void getTrendDetails(double id, const DateInterval &filter, Handlers<Details> handlers);
+    void getTrendDetails(double id, const DateInterval &filter, const Handlers<Details> &handlers);
     /// Empties the cache and the crumbs. Answers to earlier requests are dropped.
     void resetTrendsTree();
     const QList<TrendRowVO> &getTrendsCrumbs() const { return m_model->trendsStack(); }

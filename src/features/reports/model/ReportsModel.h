@@ -16,7 +16,7 @@ public:
     const QList<TrendRowVO> &trendsStack() const { return m_trendsStack; }
 
     /// Under the id of the level's own node.
-    void addTrends(double id, Level list) { m_trendsTree.insert(id, std::move(list)); }
+    void addTrends(double id, const Level &list) { m_trendsTree.insert(id, list); }
     /// Null when that level has not been fetched.
     Level getTrendsListById(double id) const { return m_trendsTree.value(id); }
 

@@ -75,7 +75,6 @@ public:
     bool isTraining() const { return m_isTraining; }
     void setIsTraining(bool isTraining) { m_isTraining = isTraining; }
     bool hasRows() const { return !m_data.isEmpty(); }
-    int visibleColumnCount() const { return m_visibleColumns; }
 
     /// New records, one for each row.
     QList<TrendRowVO> getData() const;

@@ -143,11 +143,12 @@ void WendrelController::quizStart(int resourceId, const CuePointVO &cuePoint, co
                                   std::function<void()> onClosed, std::function<void()> onFailed)
 {
     const QPointer<const QObject> caller(context);
-    const auto failed = [caller, onFailed] {
+    const auto failed = [caller, onFailed = std::move(onFailed)] {
         if (caller && onFailed)
             onFailed();
     };
-    const auto started = [this, resourceId, questions = cuePoint.quiz, caller, onClosed, failed](const Value &reply) {
+    const auto started = [this, resourceId, questions = cuePoint.quiz, caller, onClosed = std::move(onClosed),
+                          failed](const Value &reply) {
         if (!reply["oldAnswers"].isRecord()) {
             failed();
             return;

@@ -60,7 +60,7 @@ ModuleEngine::~ModuleEngine()
     m_engine.reset();
 }
 
-void ModuleEngine::create(const QByteArray &document, const QUrl &url, Handler handler)
+void ModuleEngine::create(const QByteArray &document, const QUrl &url, const Handler &handler)
 {
     if (importsTheApp(document)) {
         handler(nullptr, "The module imports the app's own types");

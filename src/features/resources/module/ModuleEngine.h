@@ -23,7 +23,7 @@ public:
 
     /// Builds the module from the document at `url`, which may first load its imports. `handler` gets the module, or
     /// null and the reason; it is not called once the engine has gone.
-    void create(const QByteArray &document, const QUrl &url, Handler handler);
+    void create(const QByteArray &document, const QUrl &url, const Handler &handler);
 
 private:
     void finish(const Handler &handler);

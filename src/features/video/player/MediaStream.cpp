@@ -152,8 +152,8 @@ class RangeFetcher : public QObject
     Q_OBJECT
 
 public:
-    RangeFetcher(QNetworkRequest request, std::shared_ptr<StreamBuffer> buffer)
-        : m_request(std::move(request))
+    RangeFetcher(const QNetworkRequest &request, std::shared_ptr<StreamBuffer> buffer)
+        : m_request(request)
         , m_buffer(std::move(buffer))
     {
     }
@@ -237,6 +237,7 @@ public:
 signals:
     /// The length is known, and the start of the file is here.
     void headArrived();
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc writes the body, with names of its own
     void failed(const QString &reason);
 
 private:

@@ -70,7 +70,8 @@ void drawDots(QPainter &painter, QPointF corner, int columns, int rows)
     for (int index = 0; index < columns * rows; ++index) {
         const bool lit = index % 7 == 2;
         painter.setBrush(Theme::alpha(Qt::white, lit ? 0.7 : 0.22));
-        painter.drawEllipse(corner + QPointF(index % columns, index / columns) * 30, 5, 5);
+        const int row = index / columns;
+        painter.drawEllipse(corner + QPointF(index % columns, row) * 30, 5, 5);
     }
 }
 

@@ -58,7 +58,7 @@ void NewIDView::goToStep(int step)
     const QList<NewIDWizardStepVO> records = stepRecords();
     const bool isOpen = !records.value(step).viewValue.isEmpty() || !records.value(step - 1).viewValue.isEmpty();
     const bool skipsSchedule = m_trainingData.choices().isVN();
-    if (isOpen && !(skipsSchedule && step == Schedule))
+    if (isOpen && (!skipsSchedule || step != Schedule))
         m_pager.changePage(m_pager.selectedIndex(), skipsSchedule && step == Trainee ? step - 1 : step);
 }
 
