@@ -16,6 +16,12 @@ Item {
     readonly property real xShare: Theme.screenScale.width / Math.max(1, Math.round(Theme.screenScale.width))
     readonly property real yShare: Theme.screenScale.height / Math.max(1, Math.round(Theme.screenScale.height))
 
+    /// Undoes a share. Its inverse is rarely exact in floating point, and a scale a hair short of whole would end an
+    /// edge that starts on half a pixel just before the next half, where it rounds to nothing: a hair more keeps it.
+    function undo(share: real): real {
+        return share === 1 ? 1 : 1 / share + 1e-6;
+    }
+
     Rectangle {
         id: face
 
@@ -24,8 +30,8 @@ Item {
         width: Math.max(Math.min(frame.width, 1), frame.width * frame.xShare)
 
         transform: Scale {
-            xScale: 1 / frame.xShare
-            yScale: 1 / frame.yShare
+            xScale: frame.undo(frame.xShare)
+            yScale: frame.undo(frame.yShare)
         }
     }
 }
