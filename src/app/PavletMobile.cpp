@@ -11,6 +11,7 @@
 #include "base/util/Logger.h"
 #include "session/business/RegisterCommands.h"
 #include "ui/navigation/UIUtil.h"
+#include "ui/theme/Theme.h"
 #include "ui/widgets/console/LoggerComponent.h"
 
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ PavletMobile::~PavletMobile()
 
 QSizeF PavletMobile::scale()
 {
-    return QSizeF(StyleConst::APP_SCALE_X(), StyleConst::APP_SCALE_Y()) * StyleConst::SCALE_FACTOR();
+    return Theme::screenScale();
 }
 
 void PavletMobile::openWindow()

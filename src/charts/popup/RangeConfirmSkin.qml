@@ -10,7 +10,7 @@ T.Button {
     implicitHeight: Theme.touchTarget
     implicitWidth: Theme.touchTarget
 
-    background: Rectangle {
+    background: Frame {
         border.color: Theme.accent
         color: control.down ? Theme.page : Theme.accent
         radius: width / 2

@@ -2,7 +2,7 @@ import QtQuick
 import Pavlet.Ui
 import Pavlet.Charts
 
-Rectangle {
+Frame {
     id: skin
 
     required property RangeNumericStepper stepper

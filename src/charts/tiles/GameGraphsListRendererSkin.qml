@@ -26,7 +26,7 @@ Item {
             y: 10
         }
 
-        Rectangle {
+        Frame {
             color: Theme.rule
             height: 1
             width: parent.width

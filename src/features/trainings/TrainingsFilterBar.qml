@@ -46,7 +46,7 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    Frame {
         anchors.right: showAll.left
         anchors.rightMargin: Theme.space16
         anchors.verticalCenter: parent.verticalCenter

@@ -43,7 +43,7 @@ T.Button {
         clip: control.joinedLeft || control.joinedRight
         opacity: control.enabled ? 1 : Theme.disabledOpacity
 
-        Rectangle {
+        Frame {
             anchors.fill: parent
             anchors.leftMargin: control.joinedLeft ? -radius : 0
             anchors.rightMargin: control.joinedRight ? -radius : 0
@@ -53,7 +53,7 @@ T.Button {
             radius: Theme.controlRadius
         }
 
-        Rectangle {
+        Frame {
             color: control.colors.border
             height: parent.height
             visible: control.joinedLeft

@@ -13,7 +13,7 @@ T.ProgressBar {
     to: 100
     verticalPadding: (height - 12) / 2
 
-    contentItem: Rectangle {
+    contentItem: Frame {
         border.color: Theme.rule
         color: Theme.page
         radius: height / 2

@@ -4,7 +4,7 @@ import Pavlet.Ui
 
 /// The frame of a dialog: an optional title, the body (its children, in a column) and a row of buttons.
 /// It is as large as its content asks; set `implicitWidth` or `implicitHeight` to fix a side.
-Rectangle {
+Frame {
     id: frame
 
     property string title

@@ -1,5 +1,6 @@
 #include "ui/theme/Theme.h"
 
+#include "base/consts/StyleConst.h"
 #include "ui/theme/ColorStyleModel.h"
 
 #include <cmath>
@@ -42,6 +43,11 @@ QColor Theme::quietText()
 QColor Theme::deepAccent()
 {
     return mix(accent(), Qt::black, 0.22);
+}
+
+QSizeF Theme::screenScale()
+{
+    return QSizeF(StyleConst::APP_SCALE_X(), StyleConst::APP_SCALE_Y()) * StyleConst::SCALE_FACTOR();
 }
 
 QString Theme::schemeName()

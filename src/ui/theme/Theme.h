@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 /// The design tokens: every colour, type size and spacing. QML binds to the properties; painters call the statics.
@@ -53,6 +54,7 @@ class Theme : public QObject
     Q_PROPERTY(int touchTarget READ touchTarget CONSTANT)
     Q_PROPERTY(int duration READ duration CONSTANT)
     Q_PROPERTY(qreal disabledOpacity READ disabledOpacity CONSTANT)
+    Q_PROPERTY(QSizeF screenScale READ screenScale CONSTANT)
 
 public:
     explicit Theme(QObject *parent = nullptr);
@@ -97,6 +99,9 @@ public:
     static constexpr int touchTarget() { return 40; }
     static constexpr int duration() { return 250; }
     static constexpr qreal disabledOpacity() { return 0.5; }
+
+    /// Screen pixels to a design pixel on each axis: the scale of the whole app, which a small screen makes fractional.
+    static QSizeF screenScale();
 
     /// The text face, unhinted so that a text is equally wide at every density.
     static QFont font(int pixelSize = bodySize(), QFont::Weight weight = QFont::Normal);

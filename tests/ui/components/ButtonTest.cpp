@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 using ButtonTest = QuickTest;
@@ -81,6 +83,46 @@ TEST_F(ButtonTest, TheProgressBarFillsItsShareAndStopsAtFull)
     bar->setProperty("value", 130);
     EXPECT_EQ(text("percentDisplay"), "100%");
     EXPECT_EQ(bounds("progressGroup").width(), 4 * quarter);
+}
+
+/// Whether one of the rows from `top` to `bottom` has `color` in column `x`.
+bool hasRowOf(const QImage &image, int x, qreal top, qreal bottom, const QColor &color)
+{
+    for (int y = std::max(0, int(std::floor(top))); y <= std::min(image.height() - 1, int(std::ceil(bottom))); ++y) {
+        if (image.pixelColor(x, y) == color)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ButtonTest, AFrameAndARuleKeepEveryEdgeWhenAShortScreenSquashesTheApp)
+{
+    // Upright the app is scaled by 600 / 768 = 25 / 32 there: these 32 places meet every fraction of a pixel.
+    useDevice({.screenWidth = 1024, .screenHeight = 600});
+    load(R"(Rectangle {
+                color: Theme.page; height: 768; width: 1024
+                Repeater {
+                    model: 32
+                    Item {
+                        x: 8 + index % 8 * 124; y: 8 + index * 21
+                        Button { objectName: "button" + index; styleName: "outlined"; text: "Close"; width: 100 }
+                        Frame { objectName: "rule" + index; color: Theme.strongText; height: 1; width: 100; y: 60 }
+                    }
+                }
+            })");
+    const QImage screen = grab();
+    const auto onScreen = [this](const QString &name) {
+        const QQuickItem *item = find(name);
+        return item->mapRectToScene({{}, item->size()});
+    };
+    for (int place = 0; place < 32; ++place) {
+        const QRectF button = onScreen(QString("button%1").arg(place));
+        const int middle = int(button.center().x());
+        EXPECT_TRUE(hasRowOf(screen, middle, button.top() - 1, button.top() + 1, Theme::accent())) << place;
+        EXPECT_TRUE(hasRowOf(screen, middle, button.bottom() - 2, button.bottom(), Theme::accent())) << place;
+        const QRectF rule = onScreen(QString("rule%1").arg(place));
+        EXPECT_TRUE(hasRowOf(screen, middle, rule.top() - 1, rule.bottom(), Theme::strongText())) << place;
+    }
 }
 
 } // namespace

@@ -20,7 +20,7 @@ MouseArea {
         z: -1
     }
 
-    Rectangle {
+    Frame {
         anchors.bottom: parent.bottom
         color: Theme.tint
         height: 1

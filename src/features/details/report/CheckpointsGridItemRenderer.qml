@@ -31,7 +31,7 @@ Item {
         Repeater {
             model: row.modelData.cells
 
-            Rectangle {
+            Frame {
                 required property var modelData
 
                 objectName: "checkpointCell"

@@ -33,7 +33,7 @@ Item {
         y: Theme.space8
     }
 
-    Rectangle {
+    Frame {
         anchors.bottom: parent.bottom
         color: Theme.rule
         height: 1

@@ -52,7 +52,7 @@ Item {
         x: scale.x
     }
 
-    Rectangle {
+    Frame {
         anchors.bottom: parent.bottom
         color: Theme.rule
         height: 1

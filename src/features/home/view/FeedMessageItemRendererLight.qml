@@ -25,7 +25,7 @@ FeedRowGesture {
     onSwiped: panel.onRowSwiped(index)
     onTapped: panel.onRowTapped(index)
 
-    Rectangle {
+    Frame {
         color: Theme.rule
         height: 1
         visible: row.index > 0
@@ -93,7 +93,7 @@ FeedRowGesture {
         }
     }
 
-    Rectangle {
+    Frame {
         anchors.fill: parent
         anchors.leftMargin: row.padding - 5
         anchors.margins: 1
@@ -110,7 +110,7 @@ FeedRowGesture {
             x: 70 - parent.x
         }
 
-        Rectangle {
+        Frame {
             anchors.verticalCenter: parent.verticalCenter
             color: parent.border.color
             height: row.height - 2 * row.padding

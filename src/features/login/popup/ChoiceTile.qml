@@ -15,7 +15,7 @@ T.AbstractButton {
     leftPadding: 2 * Theme.space16 + disc.width
     rightPadding: Theme.space16
 
-    background: Rectangle {
+    background: Frame {
         border.color: tile.down ? Theme.accent : Theme.rule
         color: tile.down ? Theme.tint : Theme.page
         radius: Theme.tileRadius

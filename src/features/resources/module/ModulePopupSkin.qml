@@ -28,7 +28,7 @@ BasePopupSkin {
         }
     }
 
-    Rectangle {
+    Frame {
         Layout.preferredHeight: 500
         Layout.preferredWidth: 720
         border.color: Theme.rule

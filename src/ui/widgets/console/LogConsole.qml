@@ -2,7 +2,7 @@ import QtQuick
 import Pavlet.Ui
 
 /// The open log console, above the hot spot that closes it.
-Rectangle {
+Frame {
     id: logPanel
 
     required property LoggerComponent view

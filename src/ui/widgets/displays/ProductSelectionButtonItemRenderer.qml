@@ -14,7 +14,7 @@ T.AbstractButton {
     padding: Theme.space24
     text: tile.company + tile.productName
 
-    background: Rectangle {
+    background: Frame {
         border.color: control.tile.selected || control.down ? Theme.accent : Theme.rule
         border.width: control.tile.selected ? 3 : 1
         color: control.down ? Theme.tint : Theme.page

@@ -91,7 +91,7 @@ Item {
         width: skin.width
     }
 
-    Rectangle {
+    Frame {
         anchors.fill: parent
         border.color: Theme.rule
         color: "transparent"

@@ -24,7 +24,7 @@ T.AbstractButton {
     opacity: enabled ? 1 : Theme.disabledOpacity
     rightPadding: framed ? 12 : 0
 
-    background: Rectangle {
+    background: Frame {
         border.color: control.boxColor
         color: "transparent"
         radius: Theme.controlRadius

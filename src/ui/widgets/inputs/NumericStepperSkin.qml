@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Pavlet.Ui
 
 /// A stepper: its number, and the button that raises it.
-Rectangle {
+Frame {
     id: skin
 
     required property NumericStepper stepper
@@ -33,7 +33,7 @@ Rectangle {
         height: parent.height
         width: Theme.touchTarget
 
-        background: Rectangle {
+        background: Frame {
             border.color: Theme.rule
             color: increment.down ? Theme.rule : Theme.sidePanel
             radius: Theme.controlRadius

@@ -68,7 +68,7 @@ Rectangle {
         x: Theme.space8
         y: back.y + back.height + Theme.space4
 
-        Rectangle {
+        Frame {
             objectName: "mapHighlight"
             border.color: Theme.accent
             color: Theme.alpha(Theme.accent, 0.35)

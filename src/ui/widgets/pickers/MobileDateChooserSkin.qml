@@ -19,7 +19,7 @@ T.AbstractButton {
     rightPadding: iconGroup.width
     text: chooser?.label ?? ""
 
-    background: Rectangle {
+    background: Frame {
         border.color: control.color
         border.width: control.borderVisible ? 1 : 0
         color: "transparent"

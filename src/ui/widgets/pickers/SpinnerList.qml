@@ -70,7 +70,7 @@ Item {
                 text: row.modelData
             }
 
-            Rectangle {
+            Frame {
                 anchors.bottom: parent.bottom
                 color: Theme.rule
                 height: 1

@@ -44,7 +44,7 @@ ItemDetailsSkin {
         wrapMode: Text.Wrap
     }
 
-    Rectangle {
+    Frame {
         Layout.fillWidth: true
         Layout.preferredHeight: picture.height + 2 * Theme.space24
         border.color: Theme.rule

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pavlet.Ui
 
 /// A white box to write an answer in.
-Rectangle {
+Frame {
     property alias text: area.text
     property alias placeholderText: area.placeholderText
 

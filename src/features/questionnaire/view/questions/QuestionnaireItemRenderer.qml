@@ -25,7 +25,7 @@ CheckBox {
     rightPadding: 52
     text: label
 
-    background: Rectangle {
+    background: Frame {
         border.color: row.checked || row.down ? Theme.accent : Theme.rule
         color: row.checked ? Theme.mix(Theme.page, Theme.accent, 0.08) : Theme.page
         radius: Theme.controlRadius

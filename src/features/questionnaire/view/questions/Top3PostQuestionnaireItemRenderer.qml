@@ -4,7 +4,7 @@ import Pavlet.Questionnaire
 import Pavlet.Ui
 
 /// One goal, with the slider on which it is rated.
-Rectangle {
+Frame {
     id: row
 
     required property QuestionnaireSlider entry
