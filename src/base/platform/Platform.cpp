@@ -58,7 +58,7 @@ MemoryUse Platform::memoryUse()
     MemoryUse use;
 #if defined(__GLIBC__)
     const struct mallinfo2 heap = mallinfo2();
-    use.total = qint64(heap.uordblks + heap.hblkhd);
+    use.total = qint64(heap.uordblks) + qint64(heap.hblkhd);
     use.free = qint64(heap.fordblks);
 #endif
     // Lines such as "Private_Dirty:      1234 kB".
