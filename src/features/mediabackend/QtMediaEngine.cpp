@@ -128,8 +128,9 @@ void QtMediaEngine::setVideoSink(QObject *sink)
     m_player.setVideoSink(m_sink);
     // The sink announces a new size while it holds the lock that reading the size takes, so it is read afterwards.
     if (m_sink) {
-        QObject::connect(m_sink, &QVideoSink::videoSizeChanged, &m_context,
-                         [this] { m_listener.mediaVideoSizeChanged(); }, Qt::QueuedConnection);
+        QObject::connect(
+            m_sink, &QVideoSink::videoSizeChanged, &m_context, [this] { m_listener.mediaVideoSizeChanged(); },
+            Qt::QueuedConnection);
     }
     m_listener.mediaVideoSizeChanged();
 }

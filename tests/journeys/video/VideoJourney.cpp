@@ -127,7 +127,8 @@ TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
 
     // Without its media module the app fails the video in the same way.
     standIn.clearScripts();
-    VideoPopup::useBackend([] { return std::make_unique<QtMediaPlayer>(QStringLiteral("/nowhere/pavlet_mediabackend")); });
+    VideoPopup::useBackend(
+        [] { return std::make_unique<QtMediaPlayer>(QStringLiteral("/nowhere/pavlet_mediabackend")); });
     tapVideo();
     VideoPopup::useBackend({});
     EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));

@@ -31,8 +31,8 @@ QStringList QtMediaPlayer::moduleLocations()
 {
     const QDir program(QCoreApplication::applicationDirPath());
     return {program.filePath(QLatin1String(MediaModule::NAME)),
-            QDir::cleanPath(program.filePath(QLatin1String(MediaModule::INSTALLED_FOLDER) + '/' +
-                                             QLatin1String(MediaModule::NAME)))};
+            QDir::cleanPath(program.filePath(QLatin1String(MediaModule::INSTALLED_FOLDER) + '/'
+                                             + QLatin1String(MediaModule::NAME)))};
 }
 
 void QtMediaPlayer::makeEngine(const QStringList &modules)
@@ -54,7 +54,8 @@ void QtMediaPlayer::load(const QUrl &url)
     m_ready = false;
     if (!m_engine) {
         // As a back end that fails, after the caller has heard of the load.
-        QMetaObject::invokeMethod(this, [this] { fail(m_missing); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fail(m_missing); }, Qt::QueuedConnection);
         return;
     }
     if (url.scheme() != QLatin1String("https")) {
