@@ -8,6 +8,19 @@
 #include <QDir>
 #include <QPluginLoader>
 
+namespace {
+
+/// Beside the program, as in the build, or where it is installed.
+QStringList moduleLocations()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QLatin1String(MediaModule::NAME)),
+            QDir::cleanPath(program.filePath(QLatin1String(MediaModule::INSTALLED_FOLDER) + '/'
+                                             + QLatin1String(MediaModule::NAME)))};
+}
+
+} // namespace
+
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
     : IMediaPlayer(parent)
 {
@@ -25,14 +38,6 @@ QtMediaPlayer::~QtMediaPlayer()
     // The back end lets go of the stream before the stream goes.
     m_stopped = true;
     m_engine.reset();
-}
-
-QStringList QtMediaPlayer::moduleLocations()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(QLatin1String(MediaModule::NAME)),
-            QDir::cleanPath(program.filePath(QLatin1String(MediaModule::INSTALLED_FOLDER) + '/'
-                                             + QLatin1String(MediaModule::NAME)))};
 }
 
 void QtMediaPlayer::makeEngine(const QStringList &modules)

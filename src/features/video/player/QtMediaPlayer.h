@@ -23,9 +23,6 @@ public:
     ~QtMediaPlayer() override;
     Q_DISABLE_COPY_MOVE(QtMediaPlayer)
 
-    /// Beside the program, or where it is installed.
-    static QStringList moduleLocations();
-
     void load(const QUrl &url) override;
     void play() override;
     void pause() override;
