@@ -52,8 +52,9 @@ TEST(Launch, Start)
     const StandIn standIn;
     const QTemporaryDir data;
     const QStringList app{standIn.settingsFile(), data.path()};
-    // The first runs fill the caches of the disk and the app's data folder.
-    runUntil(program("pavlet-bench-start"), app, "frame");
+    // The first runs fill the caches of the disk and the app's data folder, which then holds the string table, as it
+    // does at every start but the first after installing.
+    runUntil(program("pavlet-bench-start"), app + QStringList{"--fill"}, "strings");
     runUntil(program("pavlet-bench-bare"), {}, "frame");
 
     // Each run of the app counts against the run of the window that follows it, which meets the same load.

@@ -5,6 +5,7 @@
 #include "base/platform/Platform.h"
 #include "base/storage/StorageManager.h"
 #include "base/util/Logger.h"
+#include "base/util/MeasureUtil.h"
 #include "session/business/CommandEvent.h"
 #include "session/business/Commands.h"
 #include "session/business/RunningCommands.h"
@@ -46,7 +47,12 @@ void MainController::init()
     StartUp::updateAppVersion();
 
     NavigationController::instance()->goToView(
-        AppViews::LOGIN_VIEW, {.context = this, .handler = [] { emit AppEvents::instance()->startedUp(); }});
+        AppViews::LOGIN_VIEW,
+        {.context = this, .handler = [this] {
+             emit AppEvents::instance()->startedUp();
+             // Loading the system's network monitor takes a few milliseconds that the login screen does not wait for.
+             MeasureUtil::callAfterNFrames(1, this, [] { NetworkController::instance()->watchInterfaces(); });
+         }});
 
     Platform::requestBackgroundExecution();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &MainController::onApplicationStateChanged);

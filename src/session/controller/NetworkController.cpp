@@ -47,8 +47,12 @@ NetworkController::NetworkController()
 
 void NetworkController::init()
 {
-    NetworkHelper::instance()->watchInterfaces();
     MainModel::instance()->setNetworkConnectionAvailable(NetworkHelper::getConnectionInfo().hasConnection());
+}
+
+void NetworkController::watchInterfaces()
+{
+    NetworkHelper::instance()->watchInterfaces();
 }
 
 void NetworkController::checkNetworkConnection(int retries, const QObject *context, Handler<bool> handler)

@@ -16,8 +16,10 @@ class NetworkController : public QObject, public Singleton<NetworkController>
     Q_OBJECT
 
 public:
-    /// Starts to follow the device's network interfaces. Sends no probe.
+    /// Takes the network flag from the device's network interfaces. Sends no probe.
     void init();
+    /// Starts to follow the device's network interfaces, through the system's network monitor.
+    void watchInterfaces();
 
     /// Probes, and repeats a failed probe up to `retries` times after 2, 4, 8... seconds. A check that is under way is
     /// joined with the retries it has. The handlers that waited for it are called last first.

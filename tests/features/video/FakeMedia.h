@@ -49,7 +49,7 @@ public:
     double position() const override { return at; }
     double duration() const override { return length; }
     QSize videoSize() const override { return size; }
-    void setVideoSink(QVideoSink *) override {}
+    void setVideoSink(QObject *) override {}
 
     /// Plays on from where it is to `seconds`, with a report every quarter second.
     void playTo(double seconds)

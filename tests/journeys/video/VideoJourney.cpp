@@ -1,4 +1,5 @@
 #include "base/consts/StyleConst.h"
+#include "features/video/player/QtMediaPlayer.h"
 #include "features/video/view/VideoPopup.h"
 #include "support/AppFixture.h"
 #include "ui/popup/PopupFactory.h"
@@ -123,6 +124,18 @@ TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
     tap("closeButton");
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(sent("resourcedone/").size(), 1) << "a video closed early counts as done";
+
+    // Without its media module the app fails the video in the same way.
+    standIn.clearScripts();
+    VideoPopup::useBackend(
+        [] { return std::make_unique<QtMediaPlayer>(QStringLiteral("/nowhere/pavlet_mediabackend")); });
+    tapVideo();
+    VideoPopup::useBackend({});
+    EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));
+    EXPECT_TRUE(player()->hasFailed());
+    tap("closeButton");
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(sent("resourcedone/").size(), 2);
 }
 
 TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)

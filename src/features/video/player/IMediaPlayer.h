@@ -4,8 +4,6 @@
 #include <QSize>
 #include <QUrl>
 
-class QVideoSink;
-
 /// What the video player needs of a media back end: one video at a time, in seconds. Tests give it a fake.
 class IMediaPlayer : public QObject
 {
@@ -30,8 +28,8 @@ public:
     virtual double duration() const = 0;
     /// Empty until the first picture.
     virtual QSize videoSize() const = 0;
-    /// Where the pictures go.
-    virtual void setVideoSink(QVideoSink *sink) = 0;
+    /// Where the pictures go: the `QVideoSink` of the skin's video output, or null for nowhere.
+    virtual void setVideoSink(QObject *sink) = 0;
 
 signals:
     void ready();

@@ -1,62 +1,76 @@
 #include "features/video/player/QtMediaPlayer.h"
 
+#include "base/util/Logger.h"
+#include "features/video/player/MediaModule.h"
 #include "features/video/player/MediaStream.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
-#include <QMediaDevices>
+#include <QDir>
+#include <QPluginLoader>
+
+namespace {
+
+/// Beside the program, as in the build, or where it is installed.
+QStringList moduleLocations()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QLatin1String(MediaModule::NAME)),
+            QDir::cleanPath(program.filePath(QLatin1String(MediaModule::INSTALLED_FOLDER) + '/'
+                                             + QLatin1String(MediaModule::NAME)))};
+}
+
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
     : IMediaPlayer(parent)
 {
-    // A machine without a sound device plays the picture alone.
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
-        m_audio = std::make_unique<QAudioOutput>();
-        m_player.setAudioOutput(m_audio.get());
-    }
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::onStatus);
-    connect(&m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
-        if (!m_stopped && m_player.playbackState() == QMediaPlayer::PlayingState)
-            emit timeReport(double(ms) / 1000);
-    });
-    connect(&m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        if (m_stopped)
-            return;
-        if (state == QMediaPlayer::PlayingState)
-            emit started();
-        else if (state == QMediaPlayer::PausedState)
-            emit paused();
-    });
-    connect(&m_player, &QMediaPlayer::durationChanged, this, &IMediaPlayer::durationChanged);
-    connect(&m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
-        if (error != QMediaPlayer::NoError)
-            fail(text);
-    });
+    makeEngine(moduleLocations());
+}
+
+QtMediaPlayer::QtMediaPlayer(const QString &module, QObject *parent)
+    : IMediaPlayer(parent)
+{
+    makeEngine({module});
 }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
     // The back end lets go of the stream before the stream goes.
     m_stopped = true;
-    m_player.stop();
-    m_player.setSourceDevice(nullptr);
+    m_engine.reset();
+}
+
+void QtMediaPlayer::makeEngine(const QStringList &modules)
+{
+    // A module stays loaded once loaded, and each loader of it is handed the same factory.
+    for (const QString &module : modules) {
+        QPluginLoader loader(module);
+        if (auto *factory = qobject_cast<MediaEngineFactory *>(loader.instance())) {
+            m_engine = factory->create(*this);
+            return;
+        }
+        m_missing = loader.errorString();
+    }
+    Logger::logError("The media module cannot be loaded: " + m_missing);
 }
 
 void QtMediaPlayer::load(const QUrl &url)
 {
     m_ready = false;
+    if (!m_engine) {
+        // As a back end that fails, after the caller has heard of the load.
+        QMetaObject::invokeMethod(
+            this, [this] { fail(m_missing); }, Qt::QueuedConnection);
+        return;
+    }
     if (url.scheme() != QLatin1String("https")) {
-        m_player.setSource(url);
-        m_player.play();
+        m_engine->play(url);
         return;
     }
     m_stream = std::make_unique<MediaStream>(url);
     connect(m_stream.get(), &MediaStream::ready, this, [this, url] {
-        if (m_stopped)
-            return;
-        m_player.setSourceDevice(m_stream.get(), url);
-        m_player.play();
+        if (!m_stopped)
+            m_engine->play(m_stream.get(), url);
     });
     connect(m_stream.get(), &MediaStream::failed, this, &QtMediaPlayer::fail);
     m_stream->start();
@@ -64,109 +78,111 @@ void QtMediaPlayer::load(const QUrl &url)
 
 void QtMediaPlayer::play()
 {
-    if (!m_stopped && !m_failed && m_ready)
-        m_player.play();
+    if (m_engine && !m_stopped && !m_failed && m_ready)
+        m_engine->play();
 }
 
 void QtMediaPlayer::pause()
 {
-    if (!m_stopped && m_ready)
-        m_player.pause();
+    if (m_engine && !m_stopped && m_ready)
+        m_engine->pause();
 }
 
 void QtMediaPlayer::stop()
 {
     m_stopped = true;
-    m_player.stop();
+    if (m_engine)
+        m_engine->stop();
 }
 
 void QtMediaPlayer::seek(double seconds)
 {
-    if (m_stopped || !m_ready)
+    if (!m_engine || m_stopped || !m_ready)
         return;
-    const qint64 target = qint64(seconds * 1000);
-    // Only a seek that the back end carries out ends the read that waits.
-    if (m_player.isSeekable() && target != m_player.position())
-        dropPendingReads();
-    m_player.setPosition(target);
+    m_engine->seek(seconds);
     emit seeked();
-}
-
-void QtMediaPlayer::dropPendingReads()
-{
-    // The back end asks for each range of a device through calls queued to its source on the interface thread. A seek
-    // ends the read that waits for them, but the queued calls would still run after it and hand the old place's bytes
-    // to the first read after the seek: every later read is then answered with the bytes of the one before, the
-    // picture breaks up and playing stops. The calls are dropped before the seek, while that read still waits.
-    if (!m_stream)
-        return;
-    for (QObject *child : m_player.findChildren<QObject *>()) {
-        if (qstrcmp(child->metaObject()->className(), "QGstAppSrc") == 0)
-            QCoreApplication::removePostedEvents(child, QEvent::MetaCall);
-    }
 }
 
 void QtMediaPlayer::setMuted(bool muted)
 {
-    if (m_audio)
-        m_audio->setMuted(muted);
+    if (m_engine)
+        m_engine->setMuted(muted);
 }
 
 bool QtMediaPlayer::isPlaying() const
 {
-    return !m_stopped && m_player.playbackState() == QMediaPlayer::PlayingState;
+    return m_engine && !m_stopped && m_engine->isPlaying();
 }
 
 double QtMediaPlayer::position() const
 {
-    return double(m_player.position()) / 1000;
+    return m_engine ? m_engine->position() : 0;
 }
 
 double QtMediaPlayer::duration() const
 {
-    return double(m_player.duration()) / 1000;
+    return m_engine ? m_engine->duration() : 0;
 }
 
 QSize QtMediaPlayer::videoSize() const
 {
-    return m_sink ? m_sink->videoSize() : QSize();
+    return m_engine ? m_engine->videoSize() : QSize();
 }
 
-void QtMediaPlayer::setVideoSink(QVideoSink *sink)
+void QtMediaPlayer::setVideoSink(QObject *sink)
 {
-    if (m_sink)
-        m_sink->disconnect(this);
-    m_sink = sink;
-    m_player.setVideoSink(sink);
-    // The sink announces a new size while it holds the lock that reading the size takes, so it is read afterwards.
-    if (sink)
-        connect(sink, &QVideoSink::videoSizeChanged, this, &IMediaPlayer::videoSizeChanged, Qt::QueuedConnection);
-    emit videoSizeChanged();
+    if (m_engine)
+        m_engine->setVideoSink(sink);
 }
 
-void QtMediaPlayer::onStatus(QMediaPlayer::MediaStatus status)
+void QtMediaPlayer::mediaLoaded()
+{
+    if (!m_stopped && !std::exchange(m_ready, true))
+        emit ready();
+}
+
+void QtMediaPlayer::mediaEnded()
 {
     if (m_stopped)
         return;
-    switch (status) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferedMedia:
-        if (!std::exchange(m_ready, true))
-            emit ready();
-        break;
-    case QMediaPlayer::EndOfMedia:
-        // A stream that broke off ends the media early; that is a failure, not the end of the video.
-        if (m_stream && m_stream->hasFailed())
-            fail(tr("The video stopped arriving"));
-        else
-            emit ended();
-        break;
-    case QMediaPlayer::InvalidMedia:
-        fail(m_player.errorString());
-        break;
-    default:
-        break;
-    }
+    // A stream that broke off ends the media early; that is a failure, not the end of the video.
+    if (m_stream && m_stream->hasFailed())
+        fail(tr("The video stopped arriving"));
+    else
+        emit ended();
+}
+
+void QtMediaPlayer::mediaFailed(const QString &reason)
+{
+    fail(reason);
+}
+
+void QtMediaPlayer::mediaStarted()
+{
+    if (!m_stopped)
+        emit started();
+}
+
+void QtMediaPlayer::mediaPaused()
+{
+    if (!m_stopped)
+        emit paused();
+}
+
+void QtMediaPlayer::mediaPosition(double seconds)
+{
+    if (isPlaying())
+        emit timeReport(seconds);
+}
+
+void QtMediaPlayer::mediaDurationChanged()
+{
+    emit durationChanged();
+}
+
+void QtMediaPlayer::mediaVideoSizeChanged()
+{
+    emit videoSizeChanged();
 }
 
 void QtMediaPlayer::fail(const QString &reason)

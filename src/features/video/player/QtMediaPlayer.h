@@ -1,25 +1,27 @@
 #pragma once
 
 #include "features/video/player/IMediaPlayer.h"
+#include "features/video/player/MediaEngine.h"
 
-#include <QMediaPlayer>
 #include <QPointer>
-#include <QVideoSink>
 
 #include <memory>
 
 class MediaStream;
-class QAudioOutput;
 
 /// The media back end of Qt. An https address is read through `MediaStream`, so it is checked like every request of
-/// the app; other schemes go to the back end as they are.
-class QtMediaPlayer : public IMediaPlayer
+/// the app; other schemes go to the back end as they are. Qt Multimedia itself comes from the media module, loaded by
+/// the first player made; a module that cannot be loaded fails each video.
+class QtMediaPlayer : public IMediaPlayer, private MediaEngine::Listener
 {
     Q_OBJECT
 
 public:
+    /// Takes the module from where the app's module lies, or from `module` (a file, with or without its suffix).
     explicit QtMediaPlayer(QObject *parent = nullptr);
+    explicit QtMediaPlayer(const QString &module, QObject *parent = nullptr);
     ~QtMediaPlayer() override;
+    Q_DISABLE_COPY_MOVE(QtMediaPlayer)
 
     void load(const QUrl &url) override;
     void play() override;
@@ -32,17 +34,26 @@ public:
     double position() const override;
     double duration() const override;
     QSize videoSize() const override;
-    void setVideoSink(QVideoSink *sink) override;
+    void setVideoSink(QObject *sink) override;
 
 private:
-    void onStatus(QMediaPlayer::MediaStatus status);
+    void makeEngine(const QStringList &modules);
     void fail(const QString &reason);
-    void dropPendingReads();
 
-    QMediaPlayer m_player;
-    std::unique_ptr<QAudioOutput> m_audio;
+    void mediaLoaded() override;
+    void mediaEnded() override;
+    void mediaFailed(const QString &reason) override;
+    void mediaStarted() override;
+    void mediaPaused() override;
+    void mediaPosition(double seconds) override;
+    void mediaDurationChanged() override;
+    void mediaVideoSizeChanged() override;
+
+    /// Outlives the engine, which may read it to the end.
     std::unique_ptr<MediaStream> m_stream;
-    QPointer<QVideoSink> m_sink;
+    std::unique_ptr<MediaEngine> m_engine;
+    /// Why there is no engine.
+    QString m_missing;
     bool m_ready = false;
     bool m_stopped = false;
     bool m_failed = false;

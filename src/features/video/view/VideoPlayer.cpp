@@ -160,7 +160,7 @@ void VideoPlayer::setFullScreen(bool fullScreen)
     place();
 }
 
-void VideoPlayer::setVideoSink(QVideoSink *sink)
+void VideoPlayer::setVideoSink(QObject *sink)
 {
     m_sink = sink;
     if (m_media)

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
-#include <QVideoSink>
 #include <QtQmlIntegration>
 
 #include <functional>
@@ -67,8 +66,8 @@ public:
     Q_INVOKABLE void tapCueMarker(int cueTime);
     Q_INVOKABLE void setMuted(bool muted);
     Q_INVOKABLE void setFullScreen(bool fullScreen);
-    /// The skin hands over where its pictures go.
-    Q_INVOKABLE void setVideoSink(QVideoSink *sink);
+    /// The skin hands over where its pictures go: its video output's `QVideoSink`, which only the back end knows.
+    Q_INVOKABLE void setVideoSink(QObject *sink);
 
     QSizeF size() const { return m_size; }
     QRectF videoRect() const { return m_videoRect; }
@@ -121,7 +120,7 @@ private:
                                                                         media->disconnect();
                                                                         media->deleteLater();
                                                                     }};
-    QPointer<QVideoSink> m_sink;
+    QPointer<QObject> m_sink;
     std::shared_ptr<VideoResourceVO> m_data;
 
     bool m_canUncheck = true;
