@@ -9,6 +9,7 @@
 #include "ui/theme/ColorStyleModel.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace {
@@ -57,8 +58,8 @@ const QQuickItem *firstMet(const QQuickItem *item, const QQuickItem *target, QPo
 
     QList<QQuickItem *> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (const QQuickItem *met = firstMet(*child, target, scenePoint))
+    for (const QQuickItem *child : std::views::reverse(children)) {
+        if (const QQuickItem *met = firstMet(child, target, scenePoint))
             return met;
     }
     const bool blocks = QByteArray(item->metaObject()->className()).startsWith("InputBlocker");

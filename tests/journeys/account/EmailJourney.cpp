@@ -4,6 +4,7 @@
 #include "session/business/Commands.h"
 #include "ui/navigation/AppEvents.h"
 #include "ui/navigation/IMainController.h"
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -15,7 +16,7 @@ protected:
     template <typename Data>
     void ask(EventType<Data, NoData> type, std::type_identity_t<Data> data)
     {
-        Commands::runEvent(type, data,
+        Commands::runEvent(type, std::move(data),
                            {.context = window(),
                             .success = [this] { heard << "success"; },
                             .fault = [this] { heard << "fault"; },

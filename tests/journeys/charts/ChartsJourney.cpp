@@ -8,6 +8,7 @@
 #include "support/AppFixture.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/ViewRegistry.h"
+#include <utility>
 
 using namespace CommandEvent;
 using namespace std::chrono_literals;
@@ -34,7 +35,7 @@ protected:
     {
         std::optional<Result> result;
         const QObject context;
-        Commands::runEvent(type, data,
+        Commands::runEvent(type, std::move(data),
                            {.context = &context, .success = [&](const Result &answer) { result = answer; }});
         settle();
         return result;
