@@ -131,6 +131,12 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     const double from = section("attention")["scaleFrom"].toDouble();
     const double to = section("attention")["scaleTo"].toDouble();
     const LineScaleGeometry geometry(from, to, scale->width());
+    // Right of the 250 wide question, the scale takes the row's width but for a bar at its end.
+    QQuickItem *row = scale->parentItem();
+    EXPECT_EQ(row->width(), 829);
+    EXPECT_EQ(scale->width(), 563);
+    EXPECT_EQ(find("answerQuestion", row)->width(), 250);
+    EXPECT_EQ(scale->mapToItem(row, geometry.bars({to}).first().topRight()).x(), row->width());
     const QList<QQuickItem *> titles = findAll("scaleTitle", attention);
     ASSERT_EQ(titles.size(), to - from + 1);
     for (const QQuickItem *title : titles) {
