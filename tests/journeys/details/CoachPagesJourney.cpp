@@ -270,6 +270,25 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     EXPECT_FALSE(property("newUserName", "value").toString().isEmpty());
 }
 
+TEST_F(CoachPagesJourney, APlainExtensionShowsItsDaysAtOnce)
+{
+    signIn("coach");
+    openSettings("trainee");
+    const double before = settingsPage()->daysStepper()->value();
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingButton");
+    tap("planButton.1");
+    settle();
+    const double extended = settingsPage()->daysStepper()->value();
+    EXPECT_GT(extended, before);
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+
+    open("graduate");
+    openSettings("trainee");
+    EXPECT_EQ(settingsPage()->daysStepper()->value(), extended) << "as the server has it";
+}
+
 TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
 {
     signIn("coach");
