@@ -276,6 +276,44 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     EXPECT_FALSE(property("newUserName", "value").toString().isEmpty());
 }
 
+TEST_F(CoachPagesJourney, APlainExtensionShowsItsDaysAtOnce)
+{
+    signIn("coach");
+    openSettings("trainee");
+    const double before = settingsPage()->daysStepper()->value();
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingButton");
+    tap("planButton.1");
+    settle();
+    const double extended = settingsPage()->daysStepper()->value();
+    EXPECT_GT(extended, before);
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+
+    open("graduate");
+    openSettings("trainee");
+    EXPECT_EQ(settingsPage()->daysStepper()->value(), extended) << "as the server has it";
+}
+
+TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
+{
+    signIn("coach");
+    open("trainee");
+    for (const auto &[index, name] :
+         {std::pair{REPORT_PAGE, "progressReportPage"}, {SETTINGS_PAGE, "trainingSettingsPage"}}) {
+        turnTo(index);
+        QQuickItem *scroller = find("contentScroller", find(name));
+        const auto scrolled = [scroller] { return scroller->property("contentY").toReal(); };
+        wheel(scroller, -1);
+        EXPECT_EQ(scrolled(), 20) << name;
+        wheel(scroller, -2);
+        EXPECT_EQ(scrolled(), 60) << name;
+        wheel(scroller, 5);
+        EXPECT_EQ(scrolled(), 0) << name;
+        EXPECT_EQ(page(), index) << "the wheel turns no page";
+    }
+}
+
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
 {
     signIn("coach");

@@ -295,6 +295,7 @@ bool ScrollerMotion::filterWindowEvent(QEvent *event)
 
 void ScrollerMotion::onWheel(QWheelEvent *event)
 {
+    emit wheelTurned();
     const bool scrolls = flickableValue("contentHeight") > flickableValue("height");
     event->setAccepted(scrolls);
     if (!scrolls || m_glide != Glide::None)

@@ -59,6 +59,8 @@ signals:
     /// Of this scroller alone.
     void touchInteractionStart();
     void touchInteractionEnd();
+    /// At every wheel event that reaches the content, whether or not it scrolls.
+    void wheelTurned();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
