@@ -17,6 +17,7 @@ Rectangle {
 
         Label {
             objectName: "header"
+            horizontalAlignment: Text.AlignHCenter
             styleName: "heading"
             text: qsTrId("trainingsHeading").toUpperCase()
             width: parent.width

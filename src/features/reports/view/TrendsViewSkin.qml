@@ -34,6 +34,7 @@ Rectangle {
 
         Label {
             objectName: "header"
+            horizontalAlignment: Text.AlignHCenter
             styleName: "heading"
             text: qsTrId("ReportsHeaderAccount").toUpperCase()
             width: parent.width
