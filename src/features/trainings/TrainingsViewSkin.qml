@@ -21,7 +21,7 @@ Rectangle {
             styleName: "heading"
             text: qsTrId("trainingsHeading").toUpperCase()
             width: parent.width
-            y: Theme.space24
+            y: Theme.space16
         }
 
         TrainingsFilterBar {

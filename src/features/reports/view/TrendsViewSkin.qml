@@ -38,7 +38,7 @@ Rectangle {
             styleName: "heading"
             text: qsTrId("ReportsHeaderAccount").toUpperCase()
             width: parent.width
-            y: Theme.space24
+            y: Theme.space16
         }
 
         Rectangle {
