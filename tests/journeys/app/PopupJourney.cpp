@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/UIController.h"
 #include "ui/popup/ConfirmPopup.h"
@@ -44,7 +46,8 @@ TEST_F(PopupJourney, DialogsStackWithTheirDimLayersBesideThePanel)
                         .cancelHandler = [&] { answers.append("no"); }});
     settle();
     screenshot("frame-confirm");
-    EXPECT_NEAR(bounds("CONFIRM_POPUP").center().x(), 512 + 50.5, 0.5);
+    EXPECT_NEAR(bounds("CONFIRM_POPUP").center().x(), (StyleConst::APP_WIDTH() + AppConsts::NAVIGATION_PANEL_WIDTH) / 2,
+                0.5);
     EXPECT_EQ(text("noButton"), localized("CapitalNo"));
     EXPECT_NEAR(colorAt("HOME_VIEW", QPointF(10, 10)).red(), 255 * 0.6, 1);
 
@@ -73,7 +76,7 @@ TEST_F(PopupJourney, APartialLayerLeavesThePanelUsableAndAlignmentFollowsTheSize
     popup->setAlignment(Qt::AlignBottom);
     popup->setMessage("One\nTwo\nThree");
     settle();
-    EXPECT_NEAR(bounds("CONFIRM_POPUP").bottom(), 768, 0.5);
+    EXPECT_NEAR(bounds("CONFIRM_POPUP").bottom(), StyleConst::APP_HEIGHT(), 0.5);
     EXPECT_FALSE(isReachable("firstTile"));
 
     tap("helpButton");
@@ -92,7 +95,7 @@ TEST_F(PopupJourney, EveryMessageFitsItsBoxOfTwoToOne)
         settle();
         const QRectF box = bounds("MESSAGE_POPUP");
         EXPECT_EQ(box.width(), 2 * box.height());
-        EXPECT_NEAR(box.center().x(), 512, 0.5);
+        EXPECT_NEAR(box.center().x(), StyleConst::APP_WIDTH() / 2, 0.5);
         EXPECT_FALSE(property("messageLabel", "truncated").toBool());
         EXPECT_TRUE(box.contains(bounds("okButton")));
         tap("okButton");
