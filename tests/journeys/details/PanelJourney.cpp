@@ -1,10 +1,40 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "base/consts/StyleConst.h"
 #include "features/details/controller/TrainingsController.h"
 #include "session/model/MainModel.h"
 #include "ui/navigation/IMainController.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+
+/// Empty when the two pictures are alike, else how many pixels differ and where.
+QString differences(const QImage &seen, const QImage &expected)
+{
+    if (seen.size() != expected.size())
+        return "a picture of another size";
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0)
+        return {};
+    return QString("%1 pixels between (%2, %3) and (%4, %5)")
+        .arg(count)
+        .arg(where.left())
+        .arg(where.top())
+        .arg(where.right())
+        .arg(where.bottom());
+}
+
+} // namespace
 
 class PanelJourney : public DetailsFixture
 {
@@ -19,12 +49,19 @@ TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
     signIn("coach");
     open("trainee", SIMPLE);
 
+    // Measured from the right edge, or from the middle, of the app's width.
+    const double right = StyleConst::APP_WIDTH();
+    const double middle = right / 2;
     const struct
     {
         double dropAt;
         TrainingDetailsPanelState state;
         double restsAt;
-    } drags[] = {{730, HIDE, 984}, {716, SIMPLE, 668}, {404, EXTENDED, 61}, {418, SIMPLE, 668}, {1000, HIDE, 984}};
+    } drags[] = {{right - 294, HIDE, right - 40},
+                 {right - 308, SIMPLE, right - 356},
+                 {middle - 108, EXTENDED, 61},
+                 {middle - 94, SIMPLE, right - 356},
+                 {right - 24, HIDE, right - 40}};
     for (const auto &[dropAt, state, restsAt] : drags) {
         drag("swipeButton", {dropAt - panel()->x(), 0});
         settle();
@@ -198,7 +235,7 @@ TEST_F(PanelJourney, SlidesPicturesOfItsViewsThatLookLikeThemAndComesBackToLife)
         QuickTest::tap("swipeButton");
         flush();
         EXPECT_EQ(find(live), nullptr) << live << " is still in the window";
-        EXPECT_EQ(grab(), before) << live;
+        EXPECT_EQ(differences(grab(), before), "") << live;
 
         frames(3);
         EXPECT_EQ(find("simpleCalendar"), nullptr);
