@@ -39,6 +39,17 @@ QString differences(const QImage &seen, const QImage &expected)
 class PanelJourney : public DetailsFixture
 {
 protected:
+    /// The screen as a whole repaint draws it. The renderer repaints only what changed, and a screen so repainted
+    /// can keep an edge of a rule from an earlier frame, where it lies between pixels.
+    QImage paintedWhole()
+    {
+        QQuickItem *root = window()->contentItem();
+        root->setOpacity(0.99);
+        grab();
+        root->setOpacity(1);
+        return grab();
+    }
+
     qsizetype loads() const { return standIn.calls(HEADER_METHOD).size(); }
     static int runningCommands() { return MainModel::instance()->numCurExecutingCommands(); }
 };
@@ -49,6 +60,7 @@ TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
     signIn("coach");
     open("trainee", SIMPLE);
 
+    const double pixels = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
     // Measured from the right edge, or from the middle, of the app's width.
     const double right = StyleConst::APP_WIDTH();
     const double middle = right / 2;
@@ -66,7 +78,9 @@ TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
         drag("swipeButton", {dropAt - panel()->x(), 0});
         settle();
         EXPECT_EQ(panel()->state(), state) << dropAt;
-        EXPECT_EQ(panel()->x(), restsAt) << dropAt;
+        // On the whole screen pixel nearest to its place.
+        EXPECT_NEAR(panel()->x() * pixels, restsAt * pixels, 0.5 + 1e-9) << dropAt;
+        EXPECT_NEAR(panel()->x() * pixels, std::round(panel()->x() * pixels), 1e-9) << dropAt;
     }
 
     for (const TrainingDetailsPanelState state : {SIMPLE, EXTENDED, SIMPLE}) {
@@ -225,13 +239,15 @@ TEST_F(PanelJourney, LoadsTheCoachData)
 
 TEST_F(PanelJourney, SlidesPicturesOfItsViewsThatLookLikeThemAndComesBackToLife)
 {
+    // A finger, unlike a mouse, leaves no row lit where it has been.
+    useTouch();
     signIn("coach");
     open("trainee", SIMPLE);
     // Each way, the view on show turns into its picture before the panel moves, and nothing on screen changes.
     for (const TrainingDetailsPanelState state : {EXTENDED, SIMPLE}) {
         const char *live = state == EXTENDED ? "simpleCalendar" : "statisticsPage";
         ASSERT_TRUE(isShown(live));
-        const QImage before = grab();
+        const QImage before = paintedWhole();
         QuickTest::tap("swipeButton");
         flush();
         EXPECT_EQ(find(live), nullptr) << live << " is still in the window";
