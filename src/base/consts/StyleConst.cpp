@@ -67,14 +67,15 @@ double SCREEN_HEIGHT()
     return double(Platform::instance()->screenSize.height()) / SCALE_FACTOR();
 }
 
+// A whole-app scale squeezes the design size onto the screen, so a layout any wider or taller lies off its edge.
 double APP_WIDTH()
 {
-    return std::max<double>(DEFAULT_APP_WIDTH, SCREEN_WIDTH());
+    return needToScaleWholeApp() ? DEFAULT_APP_WIDTH : std::max<double>(DEFAULT_APP_WIDTH, SCREEN_WIDTH());
 }
 
 double APP_HEIGHT()
 {
-    return std::max<double>(DEFAULT_APP_HEIGHT, SCREEN_HEIGHT());
+    return needToScaleWholeApp() ? DEFAULT_APP_HEIGHT : std::max<double>(DEFAULT_APP_HEIGHT, SCREEN_HEIGHT());
 }
 
 double FULLSCREEN_APP_WIDTH()

@@ -30,7 +30,7 @@ int SCALE_FACTOR();
 
 double SCREEN_WIDTH();
 double SCREEN_HEIGHT();
-/// The room for layout: the screen, but never less than the design size.
+/// The room for layout: the screen, but never less than the design size; the design size where the whole app is scaled.
 double APP_WIDTH();
 double APP_HEIGHT();
 double FULLSCREEN_APP_WIDTH();

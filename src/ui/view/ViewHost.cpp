@@ -2,6 +2,7 @@
 
 #include "ui/view/CachedView.h"
 
+#include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -10,6 +11,108 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+
+namespace {
+
+/// Scales by a factor of its own on each axis.
+class AxisScale : public QQuickTransform
+{
+public:
+    AxisScale(QSizeF factors, QQuickItem *item)
+        : QQuickTransform(item)
+        , m_factors(factors)
+    {
+        appendToItem(item);
+    }
+
+    void applyTo(QMatrix4x4 *matrix) const override
+    {
+        matrix->scale(float(m_factors.width()), float(m_factors.height()));
+    }
+
+private:
+    QSizeF m_factors;
+};
+
+/// Where the window draws the item's origin, to the last bit: each item's transform as the scene graph holds it, in
+/// single precision, and their product as the software renderer forms it, from the root down, in double precision.
+QPointF drawnOrigin(QQuickItem *item)
+{
+    QList<QQuickItem *> chain;
+    for (QQuickItem *link = item; link; link = link->parentItem())
+        chain.prepend(link);
+    QTransform combined;
+    for (QQuickItem *link : std::as_const(chain)) {
+        QMatrix4x4 local;
+        if (link->x() != 0 || link->y() != 0)
+            local.translate(float(link->x()), float(link->y()));
+        QQmlListProperty<QQuickTransform> transforms = link->transform();
+        for (qsizetype i = transforms.count(&transforms) - 1; i >= 0; --i)
+            transforms.at(&transforms, i)->applyTo(&local);
+        if (link->scale() != 1 || link->rotation() != 0) {
+            const QPointF origin = link->transformOriginPoint();
+            local.translate(float(origin.x()), float(origin.y()));
+            local.scale(float(link->scale()));
+            local.rotate(float(link->rotation()), 0, 0, 1);
+            local.translate(float(-origin.x()), float(-origin.y()));
+        }
+        combined = local.toTransform() * combined;
+    }
+    return combined.map(QPointF());
+}
+
+} // namespace
+
+/// What a picture is taken of: an opaque sheet whose units are the screen's pixels, so that the picture is drawn
+/// as the window draws the view, every edge and glyph on the pixel where it shows. The skin lies on it at its own
+/// place, in its own units.
+class ViewHost::PictureFrame : public QQuickItem
+{
+public:
+    PictureFrame(ViewHost *host, QQuickItem *skin)
+        : QQuickItem(host)
+        , m_color(host->backdrop())
+    {
+        QRectF scene = host->mapRectToScene(host->boundingRect());
+        const QSizeF scale(scene.width() / host->width(), scene.height() / host->height());
+        scene.moveTopLeft(drawnOrigin(host));
+        // An edge a rounding error short of a whole pixel covers nothing of the one before it.
+        constexpr qreal ROUNDING = 1e-3;
+        const QRect pixels = scene.adjusted(ROUNDING, ROUNDING, -ROUNDING, -ROUNDING).toAlignedRect();
+        const QPointF offset = scene.topLeft() - pixels.topLeft();
+
+        setFlag(ItemHasContents);
+        setParentItem(host);
+        setPosition({-offset.x() / scale.width(), -offset.y() / scale.height()});
+        setSize(pixels.size());
+        new AxisScale({1 / scale.width(), 1 / scale.height()}, this);
+        m_rectInHost = {position(), QSizeF(pixels.width() / scale.width(), pixels.height() / scale.height())};
+
+        auto *holder = new QQuickItem(this);
+        holder->setParentItem(this);
+        holder->setPosition(offset);
+        new AxisScale(scale, holder);
+        skin->setParentItem(holder);
+    }
+
+    /// Where the picture lies, in the host's units.
+    QRectF rectInHost() const { return m_rectInHost; }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/) override
+    {
+        auto *backdrop = static_cast<QSGRectangleNode *>(node);
+        if (!backdrop)
+            backdrop = window()->createRectangleNode();
+        backdrop->setColor(m_color);
+        backdrop->setRect(boundingRect());
+        return backdrop;
+    }
+
+private:
+    QColor m_color;
+    QRectF m_rectInHost;
+};
 
 ViewHost::~ViewHost()
 {
@@ -150,40 +253,51 @@ void ViewHost::updateSnapshot()
 
 /// A layer costs the software renderer in every frame: it draws the layer anew, blends it, and still works out the
 /// regions of every node of the hidden skin. A picture on an opaque backdrop is one node that it copies, while the
-/// skin leaves the window. The picture is taken in the next frame, with the backdrop drawn under the skin.
+/// skin leaves the window. The picture is taken in the next frame, of the skin on a frame of the backdrop's colour.
 void ViewHost::takePicture()
 {
-    const QSize pixels = mapRectToScene(boundingRect()).size().toSize();
-    if (pixels.isEmpty() || !window())
+    if (!window() || width() <= 0 || height() <= 0)
         return;
-    m_grab = grabToImage(pixels);
-    if (!m_grab)
-        return;
-    m_content = Content::Backdrop;
     setFlag(ItemHasContents);
-    update();
+    auto *frame = new PictureFrame(this, m_skin);
+    m_frame = frame;
+    m_grab = frame->grabToImage(frame->size().toSize());
+    if (!m_grab) {
+        dropPicture();
+        return;
+    }
     connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = m_grab.data()] {
-        if (grab != m_grab.data() || !m_skin)
+        if (grab != m_grab.data() || !m_skin || !m_frame)
             return;
         // The result is kept until the picture goes, since it may not be destroyed while it tells of itself.
         m_picture = grab->image();
+        m_pictureRect = m_frame->rectInHost();
         m_content = Content::Picture;
         // Hidden, it would still be in the scene graph; out of the window, it is not.
         m_skin->setParentItem(nullptr);
+        removeFrame();
         update();
     });
+}
+
+void ViewHost::removeFrame()
+{
+    if (!m_frame)
+        return;
+    m_frame->setParentItem(nullptr);
+    m_frame->deleteLater();
+    m_frame = nullptr;
 }
 
 void ViewHost::dropPicture()
 {
     m_grab.reset();
     m_picture = {};
-    if (m_content == Content::None)
-        return;
-    m_content = Content::None;
-    if (m_skin)
+    if (m_skin && m_skin->parentItem() != this)
         m_skin->setParentItem(this);
-    update();
+    removeFrame();
+    if (std::exchange(m_content, Content::None) != Content::None)
+        update();
 }
 
 QSGNode *ViewHost::updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/)
@@ -192,15 +306,6 @@ QSGNode *ViewHost::updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/
         delete node;
         node = nullptr;
         m_drawn = m_content;
-    }
-    const QRectF bounds = boundingRect();
-    if (m_content == Content::Backdrop) {
-        auto *backdrop = static_cast<QSGRectangleNode *>(node);
-        if (!backdrop)
-            backdrop = window()->createRectangleNode();
-        backdrop->setColor(m_backdrop);
-        backdrop->setRect(bounds);
-        return backdrop;
     }
     if (m_content == Content::Picture) {
         auto *picture = static_cast<QSGImageNode *>(node);
@@ -211,7 +316,7 @@ QSGNode *ViewHost::updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/
             // Pixel for pixel, so no filter need blend them.
             picture->setFiltering(QSGTexture::Nearest);
         }
-        picture->setRect(bounds);
+        picture->setRect(m_pictureRect);
         return picture;
     }
     return nullptr;

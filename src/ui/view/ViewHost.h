@@ -55,17 +55,22 @@ private:
     void updateSnapshot();
     bool hasPictures() const { return m_backdrop.isValid() && m_backdrop.alpha() == 255; }
     void takePicture();
+    void removeFrame();
     void dropPicture();
 
-    /// What the host itself draws under its skin.
-    enum class Content { None, Backdrop, Picture };
+    class PictureFrame;
+
+    /// What the host itself draws in place of its skin.
+    enum class Content { None, Picture };
 
     QPointer<QObject> m_view;
     QPointer<QQuickItem> m_skin;
     qreal m_contentScale = 1;
     QColor m_backdrop;
     QSharedPointer<QQuickItemGrabResult> m_grab;
+    QPointer<PictureFrame> m_frame;
     QImage m_picture;
+    QRectF m_pictureRect;
     Content m_content = Content::None;
     Content m_drawn = Content::None;
 };

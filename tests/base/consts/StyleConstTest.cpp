@@ -20,6 +20,8 @@ TEST_F(StyleConstTest, MetricsFollowTheScreen)
         {{Web, 1280, 720, 160}, 1, {1, 1}, 1, {1280, 768}},
         {{Android, 1024, 620, 160}, 1, {1, 1}, 620.0 / 768, {1024, 768}},
         {{Android, 1024, 600, 170}, 1, {1, 0.78125}, 1, {1024, 768}},
+        {{Android, 1280, 600, 160}, 1, {1.25, 0.78125}, 1, {1024, 768}},
+        {{Android, 1280, 800, 213}, 1, {1, 1}, 800.0 / 768, {1280, 800}},
         {{Android, 1920, 1200, 260}, 2, {0.9375, 0.78125}, 1, {1024, 768}},
     };
     for (const auto &[device, scaleFactor, appScale, contentScale, appSize] : cases) {

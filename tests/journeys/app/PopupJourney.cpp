@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/UIController.h"
 #include "ui/popup/ConfirmPopup.h"
@@ -44,7 +46,8 @@ TEST_F(PopupJourney, DialogsStackWithTheirDimLayersBesideThePanel)
                         .cancelHandler = [&] { answers.append("no"); }});
     settle();
     screenshot("frame-confirm");
-    EXPECT_NEAR(bounds("CONFIRM_POPUP").center().x(), 512 + 50.5, 0.5);
+    EXPECT_NEAR(bounds("CONFIRM_POPUP").center().x(), (StyleConst::APP_WIDTH() + AppConsts::NAVIGATION_PANEL_WIDTH) / 2,
+                0.5);
     EXPECT_EQ(text("noButton"), localized("CapitalNo"));
     EXPECT_NEAR(colorAt("HOME_VIEW", QPointF(10, 10)).red(), 255 * 0.6, 1);
 
@@ -73,7 +76,7 @@ TEST_F(PopupJourney, APartialLayerLeavesThePanelUsableAndAlignmentFollowsTheSize
     popup->setAlignment(Qt::AlignBottom);
     popup->setMessage("One\nTwo\nThree");
     settle();
-    EXPECT_NEAR(bounds("CONFIRM_POPUP").bottom(), 768, 0.5);
+    EXPECT_NEAR(bounds("CONFIRM_POPUP").bottom(), StyleConst::APP_HEIGHT(), 0.5);
     EXPECT_FALSE(isReachable("firstTile"));
 
     tap("helpButton");
@@ -92,7 +95,7 @@ TEST_F(PopupJourney, EveryMessageFitsItsBoxOfTwoToOne)
         settle();
         const QRectF box = bounds("MESSAGE_POPUP");
         EXPECT_EQ(box.width(), 2 * box.height());
-        EXPECT_NEAR(box.center().x(), 512, 0.5);
+        EXPECT_NEAR(box.center().x(), StyleConst::APP_WIDTH() / 2, 0.5);
         EXPECT_FALSE(property("messageLabel", "truncated").toBool());
         EXPECT_TRUE(box.contains(bounds("okButton")));
         tap("okButton");
@@ -169,3 +172,53 @@ TEST_F(PopupJourney, ANoticeNeverMovesAndLeavesTheStackWithTheDialogs)
     settle();
     EXPECT_FALSE(isShown("noticeTip"));
 }
+
+namespace {
+
+struct Screen
+{
+    int width;
+    int height;
+    int density;
+};
+
+class DialogPlacementJourney : public PopupJourney, public testing::WithParamInterface<Screen>
+{
+};
+
+} // namespace
+
+TEST_P(DialogPlacementJourney, EveryDialogLiesWhollyOnScreenInTheMiddleOfTheRoomBesideThePanel)
+{
+    useDevice({.screenWidth = GetParam().width, .screenHeight = GetParam().height, .density = GetParam().density});
+    signInToSamples();
+    const QRectF screen = bounds(window()->contentItem());
+    const QPointF middle((AppConsts::NAVIGATION_PANEL_WIDTH + screen.right()) / 2, screen.center().y());
+    // Each shows its empty state. The quiz's dialog, which needs a question, is placed by the questionnaire's journeys.
+    QStringList keys = popups().registeredKeys();
+    keys.removeOne(PopupTypes::QUIZ_POPUP.key);
+    keys.sort();
+    for (const QString &key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        popups().showPopup(QLatin1StringView(key.toLatin1()));
+        settle();
+        const QRectF dialog = bounds(key);
+        EXPECT_FALSE(dialog.isEmpty());
+        EXPECT_GE(dialog.left(), screen.left());
+        EXPECT_GE(dialog.top(), screen.top());
+        EXPECT_LE(dialog.right(), screen.right());
+        EXPECT_LE(dialog.bottom(), screen.bottom());
+        EXPECT_NEAR(dialog.center().x(), middle.x(), 0.5);
+        EXPECT_NEAR(dialog.center().y(), middle.y(), 0.5);
+        popups().hideAllPopups();
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DialogPlacementJourney,
+                         testing::Values(Screen{1024, 768, 160}, Screen{1024, 600, 160}, Screen{1280, 600, 160},
+                                         Screen{1280, 800, 160}, Screen{1920, 1200, 320}),
+                         [](const testing::TestParamInfo<Screen> &info) {
+                             return std::to_string(info.param.width) + 'x' + std::to_string(info.param.height) + "at"
+                                    + std::to_string(info.param.density);
+                         });

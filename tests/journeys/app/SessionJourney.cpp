@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
 #include "base/storage/StorageManager.h"
 #include "session/business/CommandEvent.h"
 #include "session/business/Commands.h"
@@ -81,7 +82,10 @@ TEST_F(SessionJourney, ThePanelLoadsWhatTheRoleMayHaveAndLogoutForgetsIt)
     const auto coach = model().user();
     openWaitingScreen();
     screenshot("frame-spinner");
-    EXPECT_EQ(bounds("spinner").center(), QPointF(512 + 50, 384));
+    // Moved right by half the panel's width, in whole design pixels as the app moves it.
+    constexpr int besidePanel = AppConsts::NAVIGATION_PANEL_WIDTH / 2;
+    EXPECT_EQ(bounds("spinner").center(),
+              QPointF(StyleConst::APP_WIDTH() / 2 + besidePanel, StyleConst::APP_HEIGHT() / 2));
     controller().logout();
     standIn.clearCalls();
     advance(6min);

@@ -1,14 +1,55 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "base/consts/StyleConst.h"
 #include "features/details/controller/TrainingsController.h"
 #include "session/model/MainModel.h"
 #include "ui/navigation/IMainController.h"
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// Empty when the two pictures are alike, else how many pixels differ and where.
+QString differences(const QImage &seen, const QImage &expected)
+{
+    if (seen.size() != expected.size())
+        return "a picture of another size";
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0)
+        return {};
+    return QString("%1 pixels between (%2, %3) and (%4, %5)")
+        .arg(count)
+        .arg(where.left())
+        .arg(where.top())
+        .arg(where.right())
+        .arg(where.bottom());
+}
+
+} // namespace
+
 class PanelJourney : public DetailsFixture
 {
 protected:
+    /// The screen as a whole repaint draws it. The renderer repaints only what changed, and a screen so repainted
+    /// can keep an edge of a rule from an earlier frame, where it lies between pixels.
+    QImage paintedWhole()
+    {
+        QQuickItem *root = window()->contentItem();
+        root->setOpacity(0.99);
+        grab();
+        root->setOpacity(1);
+        return grab();
+    }
+
     qsizetype loads() const { return standIn.calls(HEADER_METHOD).size(); }
     static int runningCommands() { return MainModel::instance()->numCurExecutingCommands(); }
 };
@@ -19,17 +60,27 @@ TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
     signIn("coach");
     open("trainee", SIMPLE);
 
+    const double pixels = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
+    // Measured from the right edge, or from the middle, of the app's width.
+    const double right = StyleConst::APP_WIDTH();
+    const double middle = right / 2;
     const struct
     {
         double dropAt;
         TrainingDetailsPanelState state;
         double restsAt;
-    } drags[] = {{730, HIDE, 984}, {716, SIMPLE, 668}, {404, EXTENDED, 61}, {418, SIMPLE, 668}, {1000, HIDE, 984}};
+    } drags[] = {{right - 294, HIDE, right - 40},
+                 {right - 308, SIMPLE, right - 356},
+                 {middle - 108, EXTENDED, 61},
+                 {middle - 94, SIMPLE, right - 356},
+                 {right - 24, HIDE, right - 40}};
     for (const auto &[dropAt, state, restsAt] : drags) {
         drag("swipeButton", {dropAt - panel()->x(), 0});
         settle();
         EXPECT_EQ(panel()->state(), state) << dropAt;
-        EXPECT_EQ(panel()->x(), restsAt) << dropAt;
+        // On the whole screen pixel nearest to its place.
+        EXPECT_NEAR(panel()->x() * pixels, restsAt * pixels, 0.5 + 1e-9) << dropAt;
+        EXPECT_NEAR(panel()->x() * pixels, std::round(panel()->x() * pixels), 1e-9) << dropAt;
     }
 
     for (const TrainingDetailsPanelState state : {SIMPLE, EXTENDED, SIMPLE}) {
@@ -188,17 +239,19 @@ TEST_F(PanelJourney, LoadsTheCoachData)
 
 TEST_F(PanelJourney, SlidesPicturesOfItsViewsThatLookLikeThemAndComesBackToLife)
 {
+    // A finger, unlike a mouse, leaves no row lit where it has been.
+    useTouch();
     signIn("coach");
     open("trainee", SIMPLE);
     // Each way, the view on show turns into its picture before the panel moves, and nothing on screen changes.
     for (const TrainingDetailsPanelState state : {EXTENDED, SIMPLE}) {
         const char *live = state == EXTENDED ? "simpleCalendar" : "statisticsPage";
         ASSERT_TRUE(isShown(live));
-        const QImage before = grab();
+        const QImage before = paintedWhole();
         QuickTest::tap("swipeButton");
         flush();
         EXPECT_EQ(find(live), nullptr) << live << " is still in the window";
-        EXPECT_EQ(grab(), before) << live;
+        EXPECT_EQ(differences(grab(), before), "") << live;
 
         frames(3);
         EXPECT_EQ(find("simpleCalendar"), nullptr);

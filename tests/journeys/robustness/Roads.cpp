@@ -1,5 +1,6 @@
 #include "Roads.h"
 
+#include "base/consts/StyleConst.h"
 #include "base/platform/Clock.h"
 #include "base/storage/FileUtil.h"
 #include "features/resources/vo/BaseResourceVO.h"
@@ -505,8 +506,7 @@ bool RoadFixture::leave()
     // A trainee's own training lies over the home screen until it is pushed aside.
     QQuickItem *handle = find("swipeButton");
     if (currentView() == AppViews::HOME_VIEW && handle && !isReachable("logoutButton") && isReachable(handle)) {
-        const QPointF middle = handle->mapToScene(QPointF(handle->width(), handle->height()) / 2);
-        drag(handle, {window()->width() - 1 - middle.x(), 0});
+        drag(handle, {StyleConst::APP_WIDTH() - 1 - bounds(handle).center().x(), 0});
         rest();
     }
     if (!isReachable("logoutButton"))

@@ -1,5 +1,6 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "base/consts/StyleConst.h"
 #include "features/home/controller/FeedMessagesController.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/IMainController.h"
@@ -128,7 +129,7 @@ TEST_F(TrainingsJourney, OpensARowInThePanel)
     EXPECT_EQ(panel()->state(), EXTENDED);
     EXPECT_EQ(standIn.calls(HEADER_METHOD).size(), 1);
 
-    drag("swipeButton", {900, 0});
+    drag("swipeButton", {StyleConst::APP_WIDTH() - 1 - bounds("swipeButton").center().x(), 0});
     settle();
     standIn.script("get_zrt_data", {.errorDetails = "No"});
     tap(row(5));

@@ -70,7 +70,8 @@ QString nameOf(TrainingDetailsPanelState state)
     return NAMES[static_cast<int>(state)];
 }
 
-/// A sheet that lies between screen pixels is blended from its neighbours pixel by pixel, in every frame of a slide.
+/// A sheet that lies between screen pixels is blended from its neighbours pixel by pixel, in every frame of a slide,
+/// and a picture of it, taken on whole pixels, would start the slide with a jump. So the panel rests and moves on them.
 double onScreenPixels(double x)
 {
     const double scale = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
@@ -93,7 +94,7 @@ TrainingDetailsPanel::TrainingDetailsPanel()
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &x) {
         if (isMoving())
-            setX(onScreenPixels(x.toDouble()));
+            setX(x.toDouble());
     });
     connect(&m_animation, &QVariantAnimation::finished, this, [this] { place(m_pendingState); });
 
@@ -313,6 +314,7 @@ double TrainingDetailsPanel::extendedViewAlpha() const
 
 void TrainingDetailsPanel::setX(double x)
 {
+    x = onScreenPixels(x);
     const bool wasOnScreen = isOnScreen();
     if (std::exchange(m_x, x) == x)
         return;
