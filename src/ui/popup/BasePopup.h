@@ -50,6 +50,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     /// Room to leave at the left: the dialog moves right by half of it.
     void setMarginLeft(qreal margin);
+    /// Room to leave between the dialog and the edges that it is aligned to.
+    void setEdgeMargin(qreal margin);
     void updatePopUpPosition() { emit positionChanged(); }
 
     /// What is dimmed and blocked under the dialog; empty when it is not modal.
@@ -84,5 +86,6 @@ private:
     std::optional<QPointF> m_fixedPosition;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     qreal m_marginLeft = 0;
+    qreal m_edgeMargin = 0;
     bool m_open = true;
 };
