@@ -86,6 +86,17 @@ QPointF BasePopup::position() const
             place(room.height(), m_alignment & Qt::AlignTop, m_alignment & Qt::AlignBottom, m_edgeMargin)};
 }
 
+QRectF BasePopup::bounds() const
+{
+    return skin() ? QRectF(position(), skin()->size()) : QRectF();
+}
+
+void BasePopup::setCovered(bool covered)
+{
+    if (std::exchange(m_covered, covered) != covered)
+        emit coveredChanged();
+}
+
 void BasePopup::move(const QPointF &position)
 {
     m_fixedPosition = position;

@@ -85,6 +85,7 @@ TEST_F(PagesJourney, ACoachWalksThroughTheSessionDays)
     EXPECT_EQ(requestedDay(), 20);
     EXPECT_EQ(text("treatmentDayButton"), "20");
     screenshot("details-session-day");
+    EXPECT_FALSE(isShown("noTrialsLabel"));
     EXPECT_EQ(readHelp("details-session-day"), 3);
 
     auto *view = viewOf<TrainingExtendedThirdView>("sessionDayPage");
@@ -182,6 +183,7 @@ TEST_F(PagesJourney, ATrainingThatHasNotStartedLooksIntended)
     EXPECT_TRUE(isShown("noGamesLabel"));
     turnTo(2);
     screenshot("details-empty-session-day");
+    EXPECT_EQ(text("noTrialsLabel"), localized("NoGameGraphs"));
     EXPECT_FALSE(isShown("treatmentDayButton"));
     EXPECT_TRUE(standIn.calls("get_block_graph_data").isEmpty());
 }
