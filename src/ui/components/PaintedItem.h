@@ -13,6 +13,9 @@ class PaintedItem : public QQuickPaintedItem
 public:
     explicit PaintedItem(QQuickItem *parent = nullptr);
 
+    /// Whether it paints texts of its own anywhere within its bounds, as a chart does with its axes.
+    virtual bool drawsText() const { return false; }
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 

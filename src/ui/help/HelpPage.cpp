@@ -1,15 +1,26 @@
 #include "ui/help/HelpPage.h"
 
+#include "ui/help/HelpTextPlacement.h"
+
 namespace {
 
 constexpr double LEFTMOST_HOLE = -40;
+/// How far the rings that one can see reach beyond the hole.
+constexpr double VISIBLE_RING = 30;
 
 } // namespace
 
-HelpPage::HelpPage(HelpDataVO helpData, QObject *parent)
+HelpPage::HelpPage(HelpDataVO helpData, Surroundings surroundings, QObject *parent)
     : BaseDataView(parent)
     , m_helpData(std::move(helpData))
+    , m_surroundings(std::move(surroundings))
 {
+}
+
+void HelpPage::setTextHeight(qreal height)
+{
+    if (std::exchange(m_textHeight, height) != height)
+        emit textBlockChanged();
 }
 
 QString HelpPage::helpText() const
@@ -17,9 +28,24 @@ QString HelpPage::helpText() const
     return QString(m_helpData.helpText).replace("\\n", "\n");
 }
 
-QRectF HelpPage::textBlock() const
+QRectF HelpPage::givenTextBlock() const
 {
-    return {m_helpData.labelPosition() + QPointF(m_helpData.textPaddingLeft, 0), QSizeF(m_helpData.labelWidth, 0)};
+    return {m_helpData.labelPosition() + QPointF(m_helpData.textPaddingLeft, 0),
+            QSizeF(m_helpData.labelWidth, m_textHeight)};
+}
+
+HelpPage::TextPlace HelpPage::placeText() const
+{
+    const QRectF given = givenTextBlock();
+    // The screen scrolls under such a page, so what lies there when it shows is not known here.
+    if (m_textHeight <= 0 || m_surroundings.room.isEmpty() || m_helpData.scrollPosition != 0)
+        return {given};
+    QList<QRectF> obstacles = m_surroundings.screenTexts;
+    if (!hole().isEmpty())
+        obstacles.append(hole() + (QMarginsF() + VISIBLE_RING));
+    if (const auto move = HelpTextPlacement::clearingMove(given, obstacles, m_surroundings.room | given))
+        return {given.translated(*move)};
+    return {given, true};
 }
 
 QRectF HelpPage::ring() const

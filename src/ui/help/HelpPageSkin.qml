@@ -35,9 +35,19 @@ Item {
         visible: skin.view.icon !== ""
     }
 
+    Rectangle {
+        anchors.fill: textBlock
+        anchors.margins: -Theme.space16
+        color: Theme.veilBand
+        objectName: "helpTextGround"
+        radius: Theme.tileRadius
+        visible: skin.view.textBacked
+    }
+
     Column {
         id: textBlock
 
+        objectName: "helpTextBlock"
         spacing: 15
         width: skin.view.textBlock.width
         x: skin.view.textBlock.x
@@ -70,5 +80,12 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
         }
+    }
+
+    Binding {
+        property: "textHeight"
+        restoreMode: Binding.RestoreNone
+        target: skin.view
+        value: textBlock.implicitHeight
     }
 }

@@ -56,6 +56,14 @@ TEST_F(PagesJourney, ATraineeReadsTheirStatistics)
     EXPECT_EQ(page(), 0);
     screenshot("details-statistics-progress");
     EXPECT_EQ(readHelp("details-statistics"), 5);
+
+    tap("helpButton");
+    EXPECT_FALSE(bounds("helpTextBlock").intersects(bounds("infoDatagroup")))
+        << "the text on the key figures lies clear of them";
+    press(Qt::Key_Right);
+    settle();
+    EXPECT_TRUE(isShown("helpTextGround")) << "the calendar's text has no clear place and a ground of its own";
+    tap("helpButton");
     drag("timeGraph", {-400, 0});
     settle();
     ASSERT_EQ(page(), 1);

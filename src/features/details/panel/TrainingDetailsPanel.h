@@ -81,6 +81,7 @@ public:
     static int extendedWidth();
     double x() const { return m_x; }
     bool isOnScreen() const override;
+    double sheetLeft() const override { return m_x + SWIPE_BUTTON_WIDTH; }
     bool showContentForExpandState() const;
     double simpleViewAlpha() const;
     double extendedViewAlpha() const;
