@@ -17,7 +17,6 @@ public:
     using PaintedItem::PaintedItem;
 
     BaseChart *chart() const { return m_chart; }
-    bool drawsText() const override { return true; }
 
     void setChart(BaseChart *chart)
     {

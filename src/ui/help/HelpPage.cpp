@@ -7,6 +7,10 @@ namespace {
 constexpr double LEFTMOST_HOLE = -40;
 /// How far the rings that one can see reach beyond the hole.
 constexpr double VISIBLE_RING = 30;
+/// Between the icon and the texts.
+constexpr double ICON_MARGIN = 10;
+/// A moved text keeps this far from the edges of the overlay and from its band of dots.
+constexpr double EDGE_MARGIN = 16;
 
 } // namespace
 
@@ -34,6 +38,12 @@ QRectF HelpPage::givenTextBlock() const
             QSizeF(m_helpData.labelWidth, m_textHeight)};
 }
 
+void HelpPage::setIconSize(QSizeF size)
+{
+    if (std::exchange(m_iconSize, size) != size)
+        emit textBlockChanged();
+}
+
 HelpPage::TextPlace HelpPage::placeText() const
 {
     const QRectF given = givenTextBlock();
@@ -43,7 +53,13 @@ HelpPage::TextPlace HelpPage::placeText() const
     QList<QRectF> obstacles = m_surroundings.screenTexts;
     if (!hole().isEmpty())
         obstacles.append(hole() + (QMarginsF() + VISIBLE_RING));
-    if (const auto move = HelpTextPlacement::clearingMove(given, obstacles, m_surroundings.room | given))
+    QRectF withIcon = given;
+    if (!m_iconSize.isEmpty()) {
+        withIcon.setLeft(given.left() - ICON_MARGIN - m_iconSize.width());
+        withIcon.setHeight(std::max(given.height(), m_iconSize.height()));
+    }
+    const QRectF room = m_surroundings.room - (QMarginsF() + EDGE_MARGIN);
+    if (const auto move = HelpTextPlacement::clearingMove(withIcon, obstacles, room | withIcon))
         return {given.translated(*move)};
     return {given, true};
 }

@@ -19,6 +19,8 @@ class HelpPage : public BaseDataView
     Q_PROPERTY(bool textBacked READ isTextBacked NOTIFY textBlockChanged)
     /// Set by the skin once the texts are laid out.
     Q_PROPERTY(qreal textHeight READ textHeight WRITE setTextHeight NOTIFY textBlockChanged)
+    /// The icon's size, which stands left of the texts and moves with them; set by the skin.
+    Q_PROPERTY(QSizeF iconSize READ iconSize WRITE setIconSize NOTIFY textBlockChanged)
     Q_PROPERTY(QRectF ring READ ring CONSTANT)
 
 public:
@@ -44,6 +46,8 @@ public:
     bool isTextBacked() const { return placeText().backed; }
     qreal textHeight() const { return m_textHeight; }
     void setTextHeight(qreal height);
+    QSizeF iconSize() const { return m_iconSize; }
+    void setIconSize(QSizeF size);
     /// Both are empty where the bubble has none.
     QRectF ring() const;
     QRectF hole() const;
@@ -68,4 +72,5 @@ private:
     HelpDataVO m_helpData;
     Surroundings m_surroundings;
     qreal m_textHeight = 0;
+    QSizeF m_iconSize;
 };

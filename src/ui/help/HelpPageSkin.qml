@@ -27,6 +27,8 @@ Item {
     }
 
     Picture {
+        id: icon
+
         anchors.right: textBlock.left
         anchors.rightMargin: 10
         anchors.top: textBlock.top
@@ -80,6 +82,13 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
         }
+    }
+
+    Binding {
+        property: "iconSize"
+        restoreMode: Binding.RestoreNone
+        target: skin.view
+        value: icon.visible ? Qt.size(icon.width, icon.height) : Qt.size(0, 0)
     }
 
     Binding {

@@ -12,7 +12,7 @@ namespace {
 constexpr int STEP = 4;
 constexpr int REACH = 320;
 /// Room kept between the help text and a text of the screen.
-constexpr qreal GAP = 8;
+constexpr qreal GAP = 12;
 constexpr qreal FAINTEST = 0.05;
 
 /// Every move within reach, the shortest first.
@@ -74,7 +74,7 @@ void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QR
 
     const auto *painted = qobject_cast<const PaintedItem *>(item);
     const bool hasText = isText(item) && !item->property("text").toString().isEmpty();
-    if (hasText || (painted && painted->drawsText())) {
+    if (hasText || (painted && painted->showsContent())) {
         const QRectF ink = item->mapRectToScene(hasText ? inkOf(item) : item->boundingRect()) & within;
         if (!ink.isEmpty() && !hidden.contains(ink))
             found.append(ink);

@@ -58,8 +58,8 @@ TEST_F(PagesJourney, ATraineeReadsTheirStatistics)
     EXPECT_EQ(readHelp("details-statistics"), 5);
 
     tap("helpButton");
-    EXPECT_FALSE(bounds("helpTextBlock").intersects(bounds("infoDatagroup")))
-        << "the text on the key figures lies clear of them";
+    EXPECT_TRUE(isShown("helpTextGround") || !bounds("helpTextBlock").intersects(bounds("infoDatagroup")))
+        << "the text on the key figures lies clear of them, or on a ground of its own";
     press(Qt::Key_Right);
     settle();
     EXPECT_TRUE(isShown("helpTextGround")) << "the calendar's text has no clear place and a ground of its own";

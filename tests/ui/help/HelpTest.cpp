@@ -47,9 +47,9 @@ TEST_F(HelpTest, AHelpTextMovesTheLeastThatClearsTheScreensTextsAndStaysOnTheScr
         std::optional<QPointF> move;
     } cases[] = {
         {"clear where it is", {{100, 200, 200, 20}}, QPointF()},
-        {"a line under its bottom edge", {{100, 150, 300, 20}}, QPointF(0, -20)},
-        {"a column at its left end", {{80, 0, 40, 700}}, QPointF(28, 0)},
-        {"the top edge of the room keeps it from going up", {{100, 20, 300, 120}}, QPointF(0, 48)},
+        {"a line under its bottom edge", {{100, 150, 300, 20}}, QPointF(0, -24)},
+        {"a column at its left end", {{80, 0, 40, 700}}, QPointF(32, 0)},
+        {"the top edge of the room keeps it from going up", {{100, 20, 300, 120}}, QPointF(0, 52)},
         {"no room within reach", {{0, 0, 900, 700}}, std::nullopt},
     };
     for (const auto &test : cases)
@@ -61,7 +61,7 @@ TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
     const HelpDataVO bubble{.labelX = 100, .labelY = 100};
     HelpPage moved(bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{100, 150, 300, 20}}});
     moved.setTextHeight(60);
-    EXPECT_EQ(moved.textBlock(), QRectF(100, 80, 200, 60));
+    EXPECT_EQ(moved.textBlock(), QRectF(100, 76, 200, 60));
     EXPECT_FALSE(moved.isTextBacked());
 
     HelpPage backed(bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{0, 0, 900, 700}}});
