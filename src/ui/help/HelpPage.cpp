@@ -18,13 +18,14 @@ HelpPage::HelpPage(HelpDataVO helpData, Surroundings surroundings, QObject *pare
     : BaseDataView(parent)
     , m_helpData(std::move(helpData))
     , m_surroundings(std::move(surroundings))
+    , m_textPlace{givenTextBlock()}
 {
 }
 
 void HelpPage::setTextHeight(qreal height)
 {
     if (std::exchange(m_textHeight, height) != height)
-        emit textBlockChanged();
+        replaceText();
 }
 
 QString HelpPage::helpText() const
@@ -41,7 +42,13 @@ QRectF HelpPage::givenTextBlock() const
 void HelpPage::setIconSize(QSizeF size)
 {
     if (std::exchange(m_iconSize, size) != size)
-        emit textBlockChanged();
+        replaceText();
+}
+
+void HelpPage::replaceText()
+{
+    m_textPlace = placeText();
+    emit textBlockChanged();
 }
 
 HelpPage::TextPlace HelpPage::placeText() const

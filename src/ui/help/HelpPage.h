@@ -42,8 +42,8 @@ public:
     int textAlign() const { return m_helpData.textAlign; }
     /// Its place and its width; the texts give it its height. It lies where the bubble puts it, unless that covers
     /// a text of the screen or the ring: then it moves the least that clears them.
-    QRectF textBlock() const { return placeText().block; }
-    bool isTextBacked() const { return placeText().backed; }
+    QRectF textBlock() const { return m_textPlace.block; }
+    bool isTextBacked() const { return m_textPlace.backed; }
     qreal textHeight() const { return m_textHeight; }
     void setTextHeight(qreal height);
     QSizeF iconSize() const { return m_iconSize; }
@@ -68,9 +68,12 @@ private:
 
     QRectF givenTextBlock() const;
     TextPlace placeText() const;
+    /// The search for a clear place is not cheap, so it runs once for each size of the texts.
+    void replaceText();
 
     HelpDataVO m_helpData;
     Surroundings m_surroundings;
     qreal m_textHeight = 0;
     QSizeF m_iconSize;
+    TextPlace m_textPlace;
 };
