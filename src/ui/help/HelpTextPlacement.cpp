@@ -39,6 +39,12 @@ bool isClear(const QRectF &block, const QList<QRectF> &obstacles, const QRectF &
            && std::ranges::none_of(obstacles, [&](const QRectF &obstacle) { return padded.intersects(obstacle); });
 }
 
+/// A button is in the way as a whole, not only where its label is.
+bool isButton(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton");
+}
+
 bool isText(const QQuickItem *item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
@@ -74,7 +80,7 @@ void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QR
 
     const auto *painted = qobject_cast<const PaintedItem *>(item);
     const bool hasText = isText(item) && !item->property("text").toString().isEmpty();
-    if (hasText || (painted && painted->showsContent())) {
+    if (hasText || isButton(item) || (painted && painted->showsContent())) {
         const QRectF ink = item->mapRectToScene(hasText ? inkOf(item) : item->boundingRect()) & within;
         if (!ink.isEmpty() && !hidden.contains(ink))
             found.append(ink);
