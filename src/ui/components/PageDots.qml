@@ -12,7 +12,7 @@ Row {
     property int selectedIndex: 0
     /// For a dark ground.
     property bool inverse: false
-    readonly property color selectedColor: Theme.accent
+    readonly property color selectedColor: inverse ? Theme.accentOnVeil : Theme.accent
     /// On white, the tint alone is too faint for so small a mark.
     readonly property color defaultColor: inverse ? Theme.tint : Theme.mix(Theme.tint, Theme.accent, 0.22)
 

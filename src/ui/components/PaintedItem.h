@@ -13,6 +13,10 @@ class PaintedItem : public QQuickPaintedItem
 public:
     explicit PaintedItem(QQuickItem *parent = nullptr);
 
+    /// Whether it shows something of the screen's content, such as a chart or a picture, over its whole bounds, so
+    /// that a help text must not lie over it; an outline or a ground does not.
+    virtual bool showsContent() const { return true; }
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 

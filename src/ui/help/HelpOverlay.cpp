@@ -17,12 +17,12 @@ qreal HelpOverlay::opacityAt(qreal distance)
     return MathUtils::roundTo(std::pow(std::max(0.0, 1 - std::abs(distance)), 4), 1);
 }
 
-void HelpOverlay::setBubbles(const QList<HelpDataVO> &bubbles)
+void HelpOverlay::setBubbles(const QList<HelpDataVO> &bubbles, const HelpPage::Surroundings &surroundings)
 {
     for (HelpPage *page : std::exchange(m_pages, {}))
         page->deleteLater();
     for (const HelpDataVO &bubble : bubbles)
-        m_pages.append(new HelpPage(bubble, this));
+        m_pages.append(new HelpPage(bubble, surroundings, this));
     setDataProvider({m_pages.cbegin(), m_pages.cend()});
     init();
     refade();

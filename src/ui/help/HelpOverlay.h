@@ -26,7 +26,7 @@ public:
     static qreal opacityAt(qreal distance);
 
     /// Replaces the pages and starts on the first.
-    void setBubbles(const QList<HelpDataVO> &bubbles);
+    void setBubbles(const QList<HelpDataVO> &bubbles, const HelpPage::Surroundings &surroundings = {});
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);

@@ -1,15 +1,31 @@
 #include "ui/help/HelpPage.h"
 
+#include "ui/help/HelpTextPlacement.h"
+
 namespace {
 
 constexpr double LEFTMOST_HOLE = -40;
+/// How far the rings that one can see reach beyond the hole.
+constexpr double VISIBLE_RING = 30;
+/// Between the icon and the texts.
+constexpr double ICON_MARGIN = 10;
+/// A moved text keeps this far from the edges of the overlay and from its band of dots.
+constexpr double EDGE_MARGIN = 16;
 
 } // namespace
 
-HelpPage::HelpPage(HelpDataVO helpData, QObject *parent)
+HelpPage::HelpPage(HelpDataVO helpData, Surroundings surroundings, QObject *parent)
     : BaseDataView(parent)
     , m_helpData(std::move(helpData))
+    , m_surroundings(std::move(surroundings))
+    , m_textPlace{givenTextBlock()}
 {
+}
+
+void HelpPage::setTextHeight(qreal height)
+{
+    if (std::exchange(m_textHeight, height) != height)
+        replaceText();
 }
 
 QString HelpPage::helpText() const
@@ -17,9 +33,42 @@ QString HelpPage::helpText() const
     return QString(m_helpData.helpText).replace("\\n", "\n");
 }
 
-QRectF HelpPage::textBlock() const
+QRectF HelpPage::givenTextBlock() const
 {
-    return {m_helpData.labelPosition() + QPointF(m_helpData.textPaddingLeft, 0), QSizeF(m_helpData.labelWidth, 0)};
+    return {m_helpData.labelPosition() + QPointF(m_helpData.textPaddingLeft, 0),
+            QSizeF(m_helpData.labelWidth, m_textHeight)};
+}
+
+void HelpPage::setIconSize(QSizeF size)
+{
+    if (std::exchange(m_iconSize, size) != size)
+        replaceText();
+}
+
+void HelpPage::replaceText()
+{
+    m_textPlace = placeText();
+    emit textBlockChanged();
+}
+
+HelpPage::TextPlace HelpPage::placeText() const
+{
+    const QRectF given = givenTextBlock();
+    // The screen scrolls under such a page, so what lies there when it shows is not known here.
+    if (m_textHeight <= 0 || m_surroundings.room.isEmpty() || m_helpData.scrollPosition != 0)
+        return {given};
+    QList<QRectF> obstacles = m_surroundings.screenTexts;
+    if (!hole().isEmpty())
+        obstacles.append(hole() + (QMarginsF() + VISIBLE_RING));
+    QRectF withIcon = given;
+    if (!m_iconSize.isEmpty()) {
+        withIcon.setLeft(given.left() - ICON_MARGIN - m_iconSize.width());
+        withIcon.setHeight(std::max(given.height(), m_iconSize.height()));
+    }
+    const QRectF room = m_surroundings.room - (QMarginsF() + EDGE_MARGIN);
+    if (const auto move = HelpTextPlacement::clearingMove(withIcon, obstacles, room | withIcon))
+        return {given.translated(*move)};
+    return {given, true};
 }
 
 QRectF HelpPage::ring() const

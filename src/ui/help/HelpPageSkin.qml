@@ -27,6 +27,8 @@ Item {
     }
 
     Picture {
+        id: icon
+
         anchors.right: textBlock.left
         anchors.rightMargin: 10
         anchors.top: textBlock.top
@@ -35,9 +37,19 @@ Item {
         visible: skin.view.icon !== ""
     }
 
+    Rectangle {
+        anchors.fill: textBlock
+        anchors.margins: -Theme.space16
+        color: Theme.veilBand
+        objectName: "helpTextGround"
+        radius: Theme.tileRadius
+        visible: skin.view.textBacked
+    }
+
     Column {
         id: textBlock
 
+        objectName: "helpTextBlock"
         spacing: 15
         width: skin.view.textBlock.width
         x: skin.view.textBlock.x
@@ -70,5 +82,19 @@ Item {
             width: parent.width
             wrapMode: Text.Wrap
         }
+    }
+
+    Binding {
+        property: "iconSize"
+        restoreMode: Binding.RestoreNone
+        target: skin.view
+        value: icon.visible ? Qt.size(icon.width, icon.height) : Qt.size(0, 0)
+    }
+
+    Binding {
+        property: "textHeight"
+        restoreMode: Binding.RestoreNone
+        target: skin.view
+        value: textBlock.implicitHeight
     }
 }

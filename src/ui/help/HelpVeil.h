@@ -13,6 +13,8 @@ class HelpVeil : public PaintedItem
 
 public:
     using PaintedItem::PaintedItem;
+    /// Only an outline or a ground.
+    bool showsContent() const override { return false; }
 
     HelpOverlay *overlay() const { return m_overlay; }
     void setOverlay(HelpOverlay *overlay);

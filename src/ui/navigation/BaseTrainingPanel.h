@@ -20,6 +20,8 @@ public:
     /// In its simple or its extended state, or on its way there.
     virtual bool isShown() const = 0;
     virtual bool isOnScreen() const { return true; }
+    /// Where its opaque sheet begins, across the application; what lies right of that is hidden under it.
+    virtual double sheetLeft() const { return 0; }
     /// Calls `function` at once when the panel is at rest.
     virtual void executeAfterAnimationComplete(std::function<void()> function) = 0;
 

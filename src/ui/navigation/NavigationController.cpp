@@ -1,9 +1,12 @@
 #include "ui/navigation/NavigationController.h"
 
+#include "base/consts/AppConsts.h"
+#include "base/consts/StyleConst.h"
 #include "base/util/Logger.h"
 #include "base/util/MeasureUtil.h"
 #include "session/model/MainModel.h"
 #include "ui/help/BaseTourOverlay.h"
+#include "ui/help/HelpTextPlacement.h"
 #include "ui/navigation/AppViewNavigator.h"
 #include "ui/navigation/BaseTrainingPanel.h"
 #include "ui/navigation/UIController.h"
@@ -11,6 +14,9 @@
 #include "ui/popup/PopupFactory.h"
 
 namespace {
+
+/// The band of the help's dots and buttons along the bottom, which its texts leave free.
+constexpr qreal HELP_CONTROLS_HEIGHT = 65;
 
 BaseTrainingPanel *shownTrainingPanel()
 {
@@ -74,13 +80,35 @@ void NavigationController::showHelpOverlay()
     }
 }
 
+HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
+{
+    const QQuickItem *screens = UIUtil::getViewNavigator()->skin();
+    BaseTrainingPanel *panel = UIUtil::getTrainingPanel();
+    const QQuickItem *sheet = panel && panel->isOnScreen() ? panel->skin() : nullptr;
+    QList<QRectF> texts;
+    if (sheet) {
+        QRectF hidden = sheet->mapRectToScene(sheet->boundingRect());
+        hidden.setLeft(sheet->mapToScene(QPointF(panel->sheetLeft(), 0)).x());
+        texts = HelpTextPlacement::visibleTexts(screens, hidden) + HelpTextPlacement::visibleTexts(sheet);
+    } else {
+        texts = HelpTextPlacement::visibleTexts(screens);
+    }
+
+    HelpPage::Surroundings around{
+        .room = QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT)};
+    for (const QRectF &text : texts)
+        around.screenTexts.append(UIUtil::sceneToGlobal(text).translated(-overlayLeft, 0));
+    return around;
+}
+
 void NavigationController::composeHelpOverlay()
 {
     IHelper *source = shownTrainingPanel();
     if (!source)
         source = UIUtil::getViewNavigator()->activeView();
 
-    UIUtil::getHelpOverlay()->setBubbles(source ? source->getHelpItems() : QList<HelpDataVO>());
+    const QList<HelpDataVO> bubbles = source ? source->getHelpItems() : QList<HelpDataVO>();
+    UIUtil::getHelpOverlay()->setBubbles(bubbles, surroundings(AppConsts::NAVIGATION_PANEL_WIDTH));
     PopupFactory::instance()->hideAllPopups();
     UIController::instance()->hideAllSpinners();
     UIUtil::getHelpOverlay()->setVisible(true);
@@ -106,7 +134,7 @@ void NavigationController::showFirstTimeLoginOverlay(const QObject *context, std
         end.callHandler();
     });
 
-    tour->setBubbles(guide->getFirstTimeLoginHelpItems());
+    tour->setBubbles(guide->getFirstTimeLoginHelpItems(), surroundings(0));
     UIController::instance()->hideAllSpinners();
     tour->setVisible(true);
 }

@@ -2,6 +2,7 @@
 
 #include "base/platform/AppScope.h"
 #include "base/util/CallScope.h"
+#include "ui/help/HelpPage.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/Arrival.h"
 
@@ -30,6 +31,8 @@ private:
     NavigationController() = default;
 
     static void composeHelpOverlay();
+    /// What the texts of an overlay that begins at `overlayLeft` must keep clear of on the screen now.
+    static HelpPage::Surroundings surroundings(qreal overlayLeft);
 
     CallScope m_homeAnnouncements;
     CallScope m_pendingHelp;

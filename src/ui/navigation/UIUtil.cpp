@@ -92,6 +92,11 @@ QRectF globalRect(const QQuickItem *item)
     return stageToDesign().mapRect(item->mapRectToScene({{}, item->size()}));
 }
 
+QRectF sceneToGlobal(const QRectF &rect)
+{
+    return stageToDesign().mapRect(rect);
+}
+
 bool containsTarget(const QQuickItem *target, const QQuickItem *container)
 {
     return target == container || (container && container->isAncestorOf(target));

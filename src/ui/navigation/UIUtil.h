@@ -32,6 +32,8 @@ void clearFocus();
 /// A point of an item, and the item's bounds, in the application's design coordinates.
 QPointF localToGlobal(const QQuickItem *item, const QPointF &point = {});
 QRectF globalRect(const QQuickItem *item);
+/// A rectangle of the window's scene in the application's design coordinates.
+QRectF sceneToGlobal(const QRectF &rect);
 
 bool containsTarget(const QQuickItem *target, const QQuickItem *container);
 

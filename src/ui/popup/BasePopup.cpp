@@ -14,9 +14,11 @@ QSizeF dialogArea()
     return {StyleConst::APP_WIDTH(), StyleConst::APP_HEIGHT()};
 }
 
-double place(double room, bool atStart, bool atEnd)
+double place(double room, bool atStart, bool atEnd, double margin)
 {
-    return atStart ? 0 : MathUtils::roundTo(std::max(0.0, atEnd ? room : room / 2), 0);
+    if (atStart)
+        return std::min(margin, std::max(0.0, room));
+    return MathUtils::roundTo(std::max(0.0, atEnd ? room - margin : room / 2), 0);
 }
 
 } // namespace
@@ -79,8 +81,20 @@ QPointF BasePopup::position() const
     if (m_fixedPosition)
         return *m_fixedPosition;
     const QSizeF room = dialogArea() - (skin() ? skin()->size() : QSizeF(0, 0));
-    return {place(room.width(), m_alignment & Qt::AlignLeft, m_alignment & Qt::AlignRight) + m_marginLeft / 2,
-            place(room.height(), m_alignment & Qt::AlignTop, m_alignment & Qt::AlignBottom)};
+    return {place(room.width(), m_alignment & Qt::AlignLeft, m_alignment & Qt::AlignRight, m_edgeMargin)
+                + m_marginLeft / 2,
+            place(room.height(), m_alignment & Qt::AlignTop, m_alignment & Qt::AlignBottom, m_edgeMargin)};
+}
+
+QRectF BasePopup::bounds() const
+{
+    return skin() ? QRectF(position(), skin()->size()) : QRectF();
+}
+
+void BasePopup::setCovered(bool covered)
+{
+    if (std::exchange(m_covered, covered) != covered)
+        emit coveredChanged();
 }
 
 void BasePopup::move(const QPointF &position)
@@ -93,6 +107,12 @@ void BasePopup::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
     m_fixedPosition.reset();
+    updatePopUpPosition();
+}
+
+void BasePopup::setEdgeMargin(qreal margin)
+{
+    m_edgeMargin = margin;
     updatePopUpPosition();
 }
 

@@ -19,6 +19,8 @@ class BasePopup : public Skinned, public ILocalazable
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(QPointF position READ position NOTIFY positionChanged)
     Q_PROPERTY(QRectF dimArea READ dimArea CONSTANT)
+    /// A modal dialog above leaves so little of this one in sight that it is not drawn.
+    Q_PROPERTY(bool covered READ isCovered NOTIFY coveredChanged)
 
 public:
     /// A dialog that takes data names its type here, and has a `setExtData` that takes it.
@@ -50,16 +52,23 @@ public:
     void setAlignment(Qt::Alignment alignment);
     /// Room to leave at the left: the dialog moves right by half of it.
     void setMarginLeft(qreal margin);
+    /// Room to leave between the dialog and the edges that it is aligned to.
+    void setEdgeMargin(qreal margin);
     void updatePopUpPosition() { emit positionChanged(); }
 
     /// What is dimmed and blocked under the dialog; empty when it is not modal.
     QRectF dimArea() const { return m_dimArea; }
+    /// Where the dialog lies in the application; empty before its skin is made.
+    QRectF bounds() const;
+    bool isCovered() const { return m_covered; }
+    void setCovered(bool covered);
 
 signals:
     /// Announced exactly once, however the dialog closes.
     void closed();
     void messageChanged();
     void positionChanged();
+    void coveredChanged();
 
 protected:
     /// The message and the data are set by now; the skin is made next.
@@ -84,5 +93,7 @@ private:
     std::optional<QPointF> m_fixedPosition;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     qreal m_marginLeft = 0;
+    qreal m_edgeMargin = 0;
     bool m_open = true;
+    bool m_covered = false;
 };

@@ -7,12 +7,23 @@
 #include "ui/popup/MessagePopup.h"
 #include "ui/popup/PopupUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 QRectF dimArea(bool partial)
 {
     const QRectF whole(0, 0, StyleConst::APP_WIDTH(), StyleConst::APP_HEIGHT());
     return partial ? whole.adjusted(AppConsts::NAVIGATION_PANEL_WIDTH, 0, 0, 0) : whole;
+}
+
+/// A dialog that shows no more than this beyond the modal one above it would be a blank rim around it.
+constexpr qreal VISIBLE_RIM = 48;
+
+bool hides(const BasePopup &upper, const BasePopup &lower)
+{
+    return !upper.dimArea().isEmpty()
+           && upper.bounds().adjusted(-VISIBLE_RIM, -VISIBLE_RIM, VISIBLE_RIM, VISIBLE_RIM).contains(lower.bounds());
 }
 
 } // namespace
@@ -44,14 +55,27 @@ BasePopup *PopupFactory::open(QLatin1StringView key, PopupRequest<std::any, std:
     connect(popup, &BasePopup::closed, this, [this, popup] {
         m_popups.remove(popup);
         popup->deleteLater();
+        updateCover();
     });
+    connect(popup, &BasePopup::positionChanged, this, &PopupFactory::updateCover);
 
     PopupUtils::centerPopUp(popup);
     popup->onOpen();
     popup->updateStrings();
     if (popup->isOpen())
         m_popups.append(popup);
+    updateCover();
     return popup;
+}
+
+void PopupFactory::updateCover()
+{
+    const QList<BasePopup *> popups = m_popups.entries<BasePopup>();
+    for (qsizetype lower = 0; lower < popups.size(); ++lower) {
+        const auto above = popups.sliced(lower + 1);
+        popups[lower]->setCovered(
+            std::ranges::any_of(above, [&](const BasePopup *upper) { return hides(*upper, *popups[lower]); }));
+    }
 }
 
 void PopupFactory::hideAllPopups()

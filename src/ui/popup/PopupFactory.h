@@ -79,6 +79,7 @@ private:
     PopupFactory();
 
     BasePopup *open(QLatin1StringView key, PopupRequest<std::any, std::any> request);
+    void updateCover();
 
     QHash<QString, std::function<BasePopup *(const QString &message, const std::any &data)>> m_typesMap;
     ObjectList m_popups{this};

@@ -36,6 +36,7 @@ Item {
                 id: host
 
                 objectName: slot.entry.objectName
+                opacity: slot.entry.covered ? 0 : 1
                 view: slot.entry
                 x: slot.entry.position.x
                 y: slot.entry.position.y

@@ -43,7 +43,7 @@ constexpr Row ROWS[] = {
     {"fontSize22", {}, 22},
 
     // Help
-    {"helpDataHeader", Theme::accent, HEADING},
+    {"helpDataHeader", Theme::accentOnVeil, HEADING},
     {"helpDataText", Theme::textOnAccent},
 
     // Login

@@ -20,6 +20,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor text READ text NOTIFY schemeChanged)
     Q_PROPERTY(QColor quietText READ quietText NOTIFY schemeChanged)
     Q_PROPERTY(QColor deepAccent READ deepAccent NOTIFY schemeChanged)
+    Q_PROPERTY(QColor accentOnVeil READ accentOnVeil NOTIFY schemeChanged)
     Q_PROPERTY(QString schemeName READ schemeName NOTIFY schemeChanged)
 
     Q_PROPERTY(QColor strongText READ strongText CONSTANT)
@@ -31,6 +32,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor error READ error CONSTANT)
     Q_PROPERTY(QColor secondSeries READ secondSeries CONSTANT)
     Q_PROPERTY(QColor veil READ veil CONSTANT)
+    Q_PROPERTY(QColor veilBand READ veilBand CONSTANT)
     Q_PROPERTY(QColor disabledFace READ disabledFace CONSTANT)
 
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
@@ -66,6 +68,8 @@ public:
     /// The accent of a pressed control, and of small text that has to be read on the tint.
     static QColor deepAccent();
     static QString schemeName();
+    /// The accent as a heading on the help's veil: lightened, where it is too dark, until it reads there.
+    static QColor accentOnVeil();
 
     static QColor strongText() { return QColor::fromRgb(0x3F4548); }
     static QColor textOnAccent() { return QColor::fromRgb(0xFFFFFF); }
@@ -76,6 +80,8 @@ public:
     static QColor error() { return QColor::fromRgb(0xBB4343); }
     static QColor secondSeries() { return QColor::fromRgb(0xA9B0B3); }
     static QColor veil() { return alpha(Qt::black, 0.8); }
+    /// The band of the help's page dots: 38 % black over the veil, but opaque, so that nothing shows through it.
+    static QColor veilBand() { return QColor::fromRgb(0x202020); }
     static QColor disabledFace() { return QColor::fromRgb(0xE0E0E0); }
 
     static QString fontFamily() { return Fonts::textFamily(); }

@@ -26,9 +26,16 @@ void BaseDataView::setData(ViewVO *data)
     const QObject *context = m_recordConnections.renew();
     if (data) {
         connect(data, &ViewVO::change, context, [this] { onViewDataChange(); });
-        connect(data, &ViewVO::clear, context, [this] { onViewDataClear(); });
-        connect(data, &ViewVO::failed, context, [this] { hideActivityIndicator(); });
+        connect(data, &ViewVO::clear, context, [this] {
+            onViewDataClear();
+            emit loadFailedChanged();
+        });
+        connect(data, &ViewVO::failed, context, [this] {
+            hideActivityIndicator();
+            emit loadFailedChanged();
+        });
     }
+    emit loadFailedChanged();
     // A page can be built after its load has already failed.
     m_loadAbandoned = UIController::instance()->isReportingFailure();
     invalidateData();
@@ -102,4 +109,9 @@ void BaseDataView::hideActivityIndicator()
 {
     m_holdsSpinner = false;
     UIController::instance()->hideApplicationSpinner();
+}
+
+bool BaseDataView::hasLoadFailed() const
+{
+    return data() && data()->hasFailed();
 }

@@ -10,6 +10,8 @@ class BaseDataView : public CachedView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    /// The record's load has ended without completing it: the view has nothing to show until it is reloaded.
+    Q_PROPERTY(bool loadFailed READ hasLoadFailed NOTIFY loadFailedChanged)
 
 public:
     explicit BaseDataView(QObject *parent = nullptr);
@@ -20,11 +22,13 @@ public:
     void invalidateData() { m_dataInvalid = true; }
 
     bool isShown() const { return m_shown; }
+    bool hasLoadFailed() const;
     virtual void show();
     virtual void hide();
 
 signals:
     void viewDataLoaded();
+    void loadFailedChanged();
     /// Asks the paged container that holds this view to turn to another page.
     void goToView(int fromIndex, int toIndex);
 

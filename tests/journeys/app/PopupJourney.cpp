@@ -54,6 +54,8 @@ TEST_F(PopupJourney, DialogsStackWithTheirDimLayersBesideThePanel)
     popups().showPopup(PopupTypes::MESSAGE_POPUP, {.message = "Your changes have been saved."});
     settle();
     screenshot("frame-message");
+    EXPECT_EQ(property("CONFIRM_POPUP", "opacity").toReal(), 0)
+        << "the dialog would show as a blank rim around the message";
     EXPECT_NEAR(colorAt("HOME_VIEW", QPointF(10, 10)).red(), 255 * 0.6 * 0.6, 2);
 
     type("b");
@@ -63,6 +65,7 @@ TEST_F(PopupJourney, DialogsStackWithTheirDimLayersBesideThePanel)
     EXPECT_EQ(property("sampleSkin", "taps"), 0);
 
     tap("okButton");
+    EXPECT_EQ(property("CONFIRM_POPUP", "opacity").toReal(), 1);
     tap("noButton");
     EXPECT_THAT(answers, ElementsAre("no"));
     tap("firstTile");

@@ -56,6 +56,14 @@ TEST_F(PagesJourney, ATraineeReadsTheirStatistics)
     EXPECT_EQ(page(), 0);
     screenshot("details-statistics-progress");
     EXPECT_EQ(readHelp("details-statistics"), 5);
+
+    tap("helpButton");
+    EXPECT_TRUE(isShown("helpTextGround") || !bounds("helpTextBlock").intersects(bounds("infoDatagroup")))
+        << "the text on the key figures lies clear of them, or on a ground of its own";
+    press(Qt::Key_Right);
+    settle();
+    EXPECT_TRUE(isShown("helpTextGround")) << "the calendar's text has no clear place and a ground of its own";
+    tap("helpButton");
     drag("timeGraph", {-400, 0});
     settle();
     ASSERT_EQ(page(), 1);
@@ -85,6 +93,7 @@ TEST_F(PagesJourney, ACoachWalksThroughTheSessionDays)
     EXPECT_EQ(requestedDay(), 20);
     EXPECT_EQ(text("treatmentDayButton"), "20");
     screenshot("details-session-day");
+    EXPECT_FALSE(isShown("noTrialsLabel"));
     EXPECT_EQ(readHelp("details-session-day"), 3);
 
     auto *view = viewOf<TrainingExtendedThirdView>("sessionDayPage");
@@ -213,6 +222,7 @@ TEST_F(PagesJourney, ATrainingThatHasNotStartedLooksIntended)
     EXPECT_TRUE(isShown("noGamesLabel"));
     turnTo(2);
     screenshot("details-empty-session-day");
+    EXPECT_EQ(text("noTrialsLabel"), localized("NoGameGraphs"));
     EXPECT_FALSE(isShown("treatmentDayButton"));
     EXPECT_TRUE(standIn.calls("get_block_graph_data").isEmpty());
 }

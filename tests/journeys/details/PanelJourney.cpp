@@ -185,6 +185,8 @@ TEST_F(PanelJourney, AFailedLoadLeavesNoSpinnerAndIsTriedAgain)
     open("trainee");
     tap("okButton");
     screenshot("details-failed");
+    EXPECT_TRUE(isShown("loadFailedLabel"));
+    EXPECT_FALSE(isShown("infoDatagroup")) << "nothing of the half-filled page shows";
     turnTo(1);
     EXPECT_TRUE(standIn.calls("get_games_graph_data").isEmpty());
     EXPECT_FALSE(isShown("noGamesLabel"));
@@ -193,6 +195,7 @@ TEST_F(PanelJourney, AFailedLoadLeavesNoSpinnerAndIsTriedAgain)
     standIn.script("get_games_graph_data", {.errorDetails = "No"});
     open("trainee");
     ASSERT_TRUE(info()->allDataLoaded());
+    EXPECT_FALSE(isShown("loadFailedLabel"));
     turnTo(1);
     tap("okButton");
     EXPECT_FALSE(isShown("gameTile"));

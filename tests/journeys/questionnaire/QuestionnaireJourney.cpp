@@ -64,6 +64,15 @@ protected:
     }
 
     void expectTraining() { EXPECT_EQ(launches.size(), 1); }
+
+    /// The dialog is a whole card: on the screen and clear of its bottom edge, where Next lies.
+    void expectWholeCard() const
+    {
+        const QRectF card = bounds("QUIZ_POPUP");
+        const QRectF screen = bounds(window()->contentItem());
+        EXPECT_TRUE(screen.contains(card)) << "the questionnaire reaches past the screen";
+        EXPECT_GE(screen.bottom() - card.bottom(), 16) << "the questionnaire sits on the screen's edge";
+    }
 };
 
 } // namespace
@@ -105,6 +114,7 @@ TEST_F(QuestionnaireJourney, ScalesAndGoalsLeadToTheTraining)
     press(Qt::Key_Return);
     press(Qt::Key_Backspace);
     screenshot("questionnaire-goals");
+    expectWholeCard();
     next();
 
     expectTraining();

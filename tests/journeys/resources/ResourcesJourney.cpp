@@ -84,6 +84,8 @@ TEST_F(ResourcesJourney, WalksTheGuidedTrack)
     next();
     type("textArea", "Remembering the shopping list");
     screenshot("resources-quiz");
+    EXPECT_TRUE(isShown("dimLayer")) << "the page is dimmed under the quiz";
+    EXPECT_FALSE(isReachable("nextButton")) << "the page's controls are out of reach";
     next();
     EXPECT_EQ(text("messageLabel"), localized("percentOfCorrectAnswers") + " 100%");
     screenshot("resources-quiz-score");

@@ -1,6 +1,7 @@
 #include "support/ScopedTest.h"
 
 #include "ui/help/HelpOverlay.h"
+#include "ui/help/HelpTextPlacement.h"
 
 #include <QSignalSpy>
 
@@ -33,6 +34,45 @@ TEST_F(HelpTest, ACircleFarToTheLeftHasRingsButNoHole)
     const HelpPage page({.circleX = -40, .circleY = 100});
     EXPECT_TRUE(page.hole().isEmpty());
     EXPECT_EQ(page.ring().topLeft(), QPointF(-130, 10));
+}
+
+TEST_F(HelpTest, AHelpTextMovesTheLeastThatClearsTheScreensTextsAndStaysOnTheScreen)
+{
+    const QRectF room(0, 0, 900, 700);
+    const QRectF block(100, 100, 200, 60);
+    const struct
+    {
+        const char *name;
+        QList<QRectF> texts;
+        std::optional<QPointF> move;
+    } cases[] = {
+        {"clear where it is", {{100, 200, 200, 20}}, QPointF()},
+        {"a line under its bottom edge", {{100, 150, 300, 20}}, QPointF(0, -24)},
+        {"a column at its left end", {{80, 0, 40, 700}}, QPointF(32, 0)},
+        {"the top edge of the room keeps it from going up", {{100, 20, 300, 120}}, QPointF(0, 52)},
+        {"no room within reach", {{0, 0, 900, 700}}, std::nullopt},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(HelpTextPlacement::clearingMove(block, test.texts, room), test.move) << test.name;
+}
+
+TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
+{
+    const HelpDataVO bubble{.labelX = 100, .labelY = 100};
+    HelpPage moved(bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{100, 150, 300, 20}}});
+    moved.setTextHeight(60);
+    EXPECT_EQ(moved.textBlock(), QRectF(100, 76, 200, 60));
+    EXPECT_FALSE(moved.isTextBacked());
+
+    HelpPage backed(bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{0, 0, 900, 700}}});
+    backed.setTextHeight(60);
+    EXPECT_EQ(backed.textBlock(), QRectF(100, 100, 200, 60)) << "where the bubble puts it";
+    EXPECT_TRUE(backed.isTextBacked());
+
+    HelpPage scrolled({.labelX = 100, .labelY = 100, .scrollPosition = 300},
+                      {.room = {0, 0, 900, 700}, .screenTexts = {{100, 150, 300, 20}}});
+    scrolled.setTextHeight(60);
+    EXPECT_EQ(scrolled.textBlock().topLeft(), QPointF(100, 100)) << "the screen under it scrolls";
 }
 
 TEST_F(HelpTest, PagesFadeInTenthsWithTheirDistance)

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 using ThemeTest = QuickTest;
@@ -40,6 +42,27 @@ TEST_F(ThemeTest, ASchemeChangeRecoloursWhatIsOnScreen)
         EXPECT_EQ(colorAt("picture", QPointF(12, 32)), accent);
         EXPECT_EQ(colorAt("dots.0"), accent);
         EXPECT_NE(colorAt("dots.1"), accent);
+    }
+}
+
+TEST_F(ThemeTest, EverySchemesHelpHeadingReadsOnTheVeilInTheSchemesOwnHue)
+{
+    load(R"(Label { objectName: "header"; styleName: "helpDataHeader" })");
+    const auto luminance = [](const QColor &color) {
+        const auto linear = [](float c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const QColor veilOverPage = QColor::fromRgb(0x333333);
+
+    for (const ColorStyleVO &scheme : ColorStyles::PROVIDER) {
+        ColorStyleController::instance()->applyColorStyle(scheme);
+        const QColor accent(scheme.primaryColor);
+        const QColor header = property("header", "color").value<QColor>();
+        EXPECT_GE((luminance(header) + 0.05) / (luminance(veilOverPage) + 0.05), 4.5) << scheme.name.data();
+        EXPECT_NEAR(header.hsvHue(), accent.hsvHue(), 3) << scheme.name.data();
+        if (scheme.id == ColorStyles::AQUA_STYLE.id || scheme.id == ColorStyles::LIME_STYLE.id) {
+            EXPECT_EQ(header, accent) << "an accent that reads already is kept";
+        }
     }
 }
 

@@ -57,7 +57,7 @@ Rectangle {
             flickableDirection: Flickable.VerticalFlick
             height: (frame.page?.contentBottom ?? 0) - y
             styleName: "shadowContent"
-            visible: frame.scrollable
+            visible: frame.scrollable && !(frame.page?.loadFailed ?? false)
             width: frame.width
             y: frame.topBarVerticalPosition + 10
         },
@@ -67,9 +67,22 @@ Rectangle {
             objectName: "contentHolder"
             height: frame.contentHeight
             parent: frame.scrollable ? scroller.contentItem : frame
+            visible: !(frame.page?.loadFailed ?? false)
             width: frame.contentWidth
             x: Math.round((frame.width - width) / 2)
             y: frame.scrollable ? 0 : scroller.y
+        },
+        // A half-filled page would look broken: it says instead that it has nothing to show.
+        Label {
+            objectName: "loadFailedLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            styleName: "title quiet"
+            text: qsTrId("PageLoadFailed")
+            visible: frame.page?.loadFailed ?? false
+            width: frame.contentWidth
+            wrapMode: Text.Wrap
+            y: scroller.y + (frame.viewportHeight - height) / 2
         },
         Binding {
             property: "scroller"

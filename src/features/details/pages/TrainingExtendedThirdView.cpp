@@ -59,11 +59,19 @@ void TrainingExtendedThirdView::commitData()
     m_lastDay = marks.isEmpty() ? 0 : Ecma::toInt32(marks.last().treatmentDay);
     m_calloutProvider = chooserCells(marks);
     m_canTurn = day->allDataLoaded();
+    m_hasNoTrials = day->allDataLoaded() && day->sessionGraphData().isEmpty();
 
     removeSelection();
     m_doseGraphs.setDataProvider(day->sessionGraphData());
     m_timeline.setDataProvider(day->allTrials());
     emit committed();
+}
+
+QString TrainingExtendedThirdView::emptyKey() const
+{
+    if (!m_hasNoTrials)
+        return {};
+    return hasDays() ? "NoTrialsOnDay" : "NoGameGraphs";
 }
 
 void TrainingExtendedThirdView::reloadSessionData(int treatmentDay)

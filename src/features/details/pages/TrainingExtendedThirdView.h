@@ -23,6 +23,8 @@ class TrainingExtendedThirdView : public BaseExtendedView
     Q_PROPERTY(bool hasPreviousDay READ hasPreviousDay NOTIFY committed)
     Q_PROPERTY(bool hasNextDay READ hasNextDay NOTIFY committed)
     Q_PROPERTY(bool canTurn MEMBER m_canTurn NOTIFY committed)
+    /// The key of what the page says in place of the exercises when the day has none; empty when it has some.
+    Q_PROPERTY(QString emptyKey READ emptyKey NOTIFY committed)
     Q_PROPERTY(bool isChooserOpen READ isChooserOpen WRITE setChooserOpen NOTIFY chooserOpenChanged)
     Q_PROPERTY(int chooserColumns READ chooserColumns CONSTANT)
 
@@ -39,6 +41,7 @@ public:
     Q_INVOKABLE void showPreviousDay() { reloadSessionData(m_treatmentDay - 1); }
     Q_INVOKABLE void showNextDay() { reloadSessionData(m_treatmentDay + 1); }
 
+    QString emptyKey() const;
     bool isChooserOpen() const { return m_isChooserOpen; }
     void setChooserOpen(bool open);
     static int chooserColumns() { return 7; }
@@ -66,5 +69,6 @@ private:
     int m_lastDay = 0;
     int m_selectedId = 0; ///< The exercise in the overlay; 0 for none.
     bool m_canTurn = false;
+    bool m_hasNoTrials = false; ///< Never while the day is still on its way.
     bool m_isChooserOpen = false;
 };

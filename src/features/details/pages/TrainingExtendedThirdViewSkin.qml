@@ -73,6 +73,15 @@ ExtendedPageFrame {
         y: 241
     }
 
+    Label {
+        objectName: "noTrialsLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        styleName: "title quiet"
+        text: skin.view.emptyKey === "" ? "" : qsTrId(skin.view.emptyKey)
+        visible: skin.view.emptyKey !== ""
+        y: 241 + (parent.height - 241 - height) / 2
+    }
+
     DoseDetailedOverlaySkin {
         height: parent.height - y
         overlay: skin.view.doseDetailedGraph

@@ -102,8 +102,19 @@ TrainingDetailsPanel::TrainingDetailsPanel()
         if (isShown())
             setState(COMPLETELY_HIDE);
     });
-    connect(UIUtil::getHelpOverlay(), &HelpOverlay::visibleChanged, this,
-            [this](bool visible) { m_extendedView.setShowControls(!visible); });
+    connect(UIUtil::getHelpOverlay(), &HelpOverlay::visibleChanged, this, [this](bool visible) {
+        m_extendedView.setShowControls(!visible);
+        m_underHelp = visible;
+        emit handleVeilChanged();
+    });
+    connect(this, &TrainingDetailsPanel::moved, this, &TrainingDetailsPanel::handleVeilChanged);
+}
+
+double TrainingDetailsPanel::handleVeilWidth() const
+{
+    if (!m_underHelp)
+        return 0;
+    return std::clamp(AppConsts::NAVIGATION_PANEL_WIDTH - m_x, 0.0, double(SWIPE_BUTTON_WIDTH));
 }
 
 TrainingDetailsPanel *TrainingDetailsPanel::instance()

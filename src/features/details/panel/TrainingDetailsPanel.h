@@ -28,6 +28,8 @@ class TrainingDetailsPanel : public BaseTrainingPanel, public ILocalazable
     Q_PROPERTY(double simpleViewAlpha READ simpleViewAlpha NOTIFY moved)
     Q_PROPERTY(double extendedViewAlpha READ extendedViewAlpha NOTIFY moved)
     Q_PROPERTY(QRectF borderGap READ borderGap NOTIFY borderGapChanged)
+    /// The help's veil begins right of the navigation panel; the part of the handle left of it is veiled here.
+    Q_PROPERTY(double handleVeilWidth READ handleVeilWidth NOTIFY handleVeilChanged)
 
 public:
     using State = TrainingDetailsPanelState;
@@ -79,9 +81,11 @@ public:
     static int extendedWidth();
     double x() const { return m_x; }
     bool isOnScreen() const override;
+    double sheetLeft() const override { return m_x + SWIPE_BUTTON_WIDTH; }
     bool showContentForExpandState() const;
     double simpleViewAlpha() const;
     double extendedViewAlpha() const;
+    double handleVeilWidth() const;
 
 signals:
     /// An animated move begins.
@@ -98,6 +102,7 @@ signals:
 
     void moved();
     void borderGapChanged();
+    void handleVeilChanged();
 
 private:
     struct Press
@@ -125,4 +130,5 @@ private:
     State m_pendingState = State::COMPLETELY_HIDE;
     State m_state = State::COMPLETELY_HIDE; ///< Where it was last placed.
     double m_x = 0;
+    bool m_underHelp = false;
 };

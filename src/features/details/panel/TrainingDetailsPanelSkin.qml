@@ -81,6 +81,8 @@ Item {
             x: Theme.space8
 
             Rectangle {
+                id: tabFace
+
                 border.color: Theme.rule
                 border.width: 2
                 color: handle.pressed ? Theme.tint : Theme.page
@@ -94,6 +96,22 @@ Item {
                 color: Theme.accent
                 name: skin.view.isWide ? "chevron_right" : "chevron_left"
                 size: 28
+            }
+
+            // The help's veil begins at the navigation panel's edge; over the tab left of it, it is drawn here.
+            Item {
+                objectName: "handleVeil"
+                clip: true
+                height: parent.height
+                visible: width > 0
+                width: Math.max(0, skin.view.handleVeilWidth - parent.x)
+
+                Rectangle {
+                    color: Theme.veil
+                    height: parent.height
+                    radius: tabFace.radius
+                    width: tabFace.width
+                }
             }
         }
     }

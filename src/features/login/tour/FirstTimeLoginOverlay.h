@@ -13,6 +13,8 @@ class FirstTimeLoginOverlay : public BaseTourOverlay
     Q_PROPERTY(bool completeButtonVisible READ completeButtonVisible NOTIFY completeButtonChanged)
     /// A string key.
     Q_PROPERTY(QString completeLabel READ completeLabel NOTIFY completeButtonChanged)
+    /// The tour covers the navigation panel too, whose logo lies at the left end of the row of dots.
+    Q_PROPERTY(int navigationPanelWidth READ navigationPanelWidth CONSTANT)
 
 public:
     FirstTimeLoginOverlay()
@@ -22,6 +24,7 @@ public:
 
     bool completeButtonVisible() const { return AppConsts::IS_MOBILE() || isOnLastPage(); }
     QString completeLabel() const { return isOnLastPage() ? "finish" : "next"; }
+    static int navigationPanelWidth() { return AppConsts::NAVIGATION_PANEL_WIDTH; }
 
     Q_INVOKABLE void onCompleteButtonClick()
     {

@@ -7,6 +7,9 @@ HelpOverlaySkin {
 
     readonly property FirstTimeLoginOverlay tour: view as FirstTimeLoginOverlay
 
+    // In line with the previous button of the help overlay, which begins right of the navigation panel.
+    previousButtonX: tour.navigationPanelWidth + 30
+
     Button {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: skin.verticalGap / 2

@@ -83,6 +83,7 @@ void QuizesPopup::setExtData(const Data &data)
 void QuizesPopup::onOpen()
 {
     setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    setEdgeMargin(Theme::space24());
     if (QQuickWindow *window = UIUtil::getStage())
         window->installEventFilter(this);
     // The alert belongs above this dialog, which is not on the stage yet.
@@ -102,7 +103,7 @@ void QuizesPopup::onClose()
 QSizeF QuizesPopup::largestSize()
 {
     const int allowance = AppConsts::IS_MOBILE() ? MOBILE_ALLOWANCE : WEB_ALLOWANCE;
-    return {AppConsts::QUESTION_WINDOW_WIDTH, StyleConst::FULLSCREEN_APP_HEIGHT() - allowance};
+    return {AppConsts::QUESTION_WINDOW_WIDTH, StyleConst::FULLSCREEN_APP_HEIGHT() - allowance - Theme::space24()};
 }
 
 QString QuizesPopup::progressHtml() const

@@ -30,6 +30,8 @@ class QuizesPopup : public BasePopup
     Q_PROPERTY(bool nextEnabled READ isNextEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY stateChanged)
     Q_PROPERTY(QSizeF largestSize READ largestSize CONSTANT)
+    /// The treatment questionnaire keeps its largest size; a quiz is as tall as its question.
+    Q_PROPERTY(bool treatment READ isTreatment CONSTANT)
 
 public:
     struct Quiz
@@ -66,6 +68,7 @@ public:
     /// From a press on Next until the slide has ended or the request has failed.
     bool isBusy() const { return m_busy; }
     static QSizeF largestSize();
+    bool isTreatment() const { return !m_controller; }
 
 signals:
     void questionChanged();
@@ -78,7 +81,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isTreatment() const { return !m_controller; }
     bool isLastQuestion() const { return m_index == m_quiz.questions.size() - 1; }
     int questionNumber() const { return m_indexOffset + m_index + 1; }
     int questionTotal() const { return m_indexOffset + static_cast<int>(m_quiz.questions.size()); }

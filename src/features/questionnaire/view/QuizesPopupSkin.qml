@@ -5,23 +5,15 @@ import QtQuick.Layouts
 import Pavlet.Questionnaire
 import Pavlet.Ui
 
-/// A sheet on the bottom edge of the screen. It grows upward to hold each question, so Next never moves.
+/// A card above the bottom edge of the screen. It grows upward to hold each question, so Next never moves; the
+/// treatment questionnaire keeps its largest height from the first question on.
 ItemDetailsSkin {
     id: skin
 
     required property QuizesPopup popup
     property real questionHeight
     readonly property int chromeHeight: 196
-
-    /// Squares the two corners that meet the edge of the screen.
-    readonly property Item foot: Rectangle {
-        color: skin.color
-        height: skin.radius
-        parent: skin
-        width: skin.width - 2 * x
-        x: skin.border.width
-        y: skin.height - height
-    }
+    readonly property real roomForQuestions: popup.largestSize.height - chromeHeight
 
     border.color: Theme.rule
     implicitWidth: popup.largestSize.width
@@ -86,7 +78,8 @@ ItemDetailsSkin {
         objectName: "slideGroup"
         Layout.fillWidth: true
         Layout.leftMargin: -skin.padding
-        Layout.preferredHeight: Math.min(skin.questionHeight, skin.popup.largestSize.height - skin.chromeHeight)
+        Layout.preferredHeight: skin.popup.treatment ? skin.roomForQuestions : Math.min(skin.questionHeight,
+                                                                                         skin.roomForQuestions)
         Layout.rightMargin: -skin.padding
         clip: true
 
@@ -108,7 +101,7 @@ ItemDetailsSkin {
                     property: "questionHeight"
                     restoreMode: Binding.RestoreNone
                     target: skin
-                    value: Math.max(280, Math.ceil(host.implicitHeight))
+                    value: Math.max(160, Math.ceil(host.implicitHeight))
                     when: host.current
                 }
             }

@@ -13,6 +13,8 @@ class TrendParentBorder : public PaintedItem
 
 public:
     static constexpr qreal NOTCH_HEIGHT = 8;
+    /// Only an outline or a ground.
+    bool showsContent() const override { return false; }
     static constexpr qreal NOTCH_HALF_WIDTH = 8;
     static constexpr qreal LINE_WIDTH = 2;
 

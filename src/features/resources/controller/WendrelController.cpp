@@ -165,7 +165,7 @@ void WendrelController::quizStart(int resourceId, const CuePointVO &cuePoint, co
             return;
         }
         const BasePopup *popup = PopupFactory::instance()->showPopup(
-            PopupTypes::QUIZ_POPUP, {.modal = false, .extData = QuizesPopup::Quiz{std::move(quiz), this}});
+            PopupTypes::QUIZ_POPUP, {.extData = QuizesPopup::Quiz{std::move(quiz), this}, .partialOverlay = true});
         if (popup && caller)
             connect(popup, &BasePopup::closed, caller, closed);
     };
@@ -204,7 +204,7 @@ void WendrelController::openQuiz(QuestionnaireVO quiz)
         return;
     }
     PopupFactory::instance()->showPopup(PopupTypes::QUIZ_POPUP,
-                                        {.modal = false, .extData = QuizesPopup::Quiz{std::move(quiz), this}});
+                                        {.extData = QuizesPopup::Quiz{std::move(quiz), this}, .partialOverlay = true});
 }
 
 void WendrelController::moduleStart(int resourceId, const std::shared_ptr<ModuleResourceVO> &module)

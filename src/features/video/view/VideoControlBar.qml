@@ -55,6 +55,18 @@ Rectangle {
                 }
             }
 
+            Rectangle {
+                objectName: "videoThumb"
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.textOnAccent
+                height: Theme.space16
+                radius: height / 2
+                visible: bar.player.duration > 0
+                width: height
+                x: track.width * Math.min(1, timeline.share) - width / 2
+                z: 1
+            }
+
             MouseArea {
                 anchors.fill: parent
 
@@ -76,14 +88,13 @@ Rectangle {
                     width: Theme.space16
                     x: timeline.width * marker.modelData / bar.player.duration - width / 2
 
+                    // A notch across the track, so that it is not taken for the thumb.
                     Rectangle {
                         anchors.centerIn: parent
-                        border.color: Theme.strongText
-                        border.width: 2
-                        color: "white"
+                        color: Theme.tint
                         height: Theme.space16
-                        radius: height / 2
-                        width: Theme.space16
+                        radius: width / 2
+                        width: Theme.space4
                     }
 
                     MouseArea {

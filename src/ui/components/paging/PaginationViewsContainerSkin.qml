@@ -16,6 +16,8 @@ Rectangle {
     property bool strip: false
     /// The opaque colour under the pages, if they have one, on which their snapshots are taken.
     property color pageBackdrop: "transparent"
+    /// Where the previous button begins, clear of anything that lies over the left end of the controls.
+    property real previousButtonX: 30
 
     color: "transparent"
 
@@ -62,7 +64,7 @@ Rectangle {
     Rectangle {
         objectName: "helpStrip"
         anchors.bottom: parent.bottom
-        color: Theme.alpha("black", 0.38)
+        color: Theme.veilBand
         height: 65
         visible: skin.strip && dots.count > 1
         width: parent.width
@@ -91,7 +93,7 @@ Rectangle {
         styleName: "backPagginationButton" + (skin.strip ? " inverse" : "")
         text: qsTrId("previous").toUpperCase()
         visible: skin.container?.previousButtonVisible ?? false
-        x: 30
+        x: skin.previousButtonX
 
         onClicked: skin.container.onPreviousButtonClick()
     }

@@ -15,6 +15,8 @@ class CalloutOutline : public PaintedItem
 
 public:
     explicit CalloutOutline(QQuickItem *parent = nullptr);
+    /// Only an outline or a ground.
+    bool showsContent() const override { return false; }
 
     void paint(QPainter *painter) override;
 
