@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -23,10 +24,12 @@ int countOption(const QCommandLineParser &parser, const QString &name)
     return number;
 }
 
-void writeSettings(const QString &path, const Servers &servers, const Services &services)
+void writeSettings(const QDir &dir, const Servers &servers, const Services &services)
 {
+    const QString path = dir.absoluteFilePath("settings.json");
     Record settings = servers.addresses();
-    settings.set("certificateAuthority", Certificates::AUTHORITY_FILE);
+    // In full, so that a copy of the settings elsewhere still finds it.
+    settings.set("certificateAuthority", dir.absoluteFilePath(Certificates::AUTHORITY_FILE));
     for (const auto &[key, value] : services.settings())
         settings.set(key, value);
     if (const auto problem = FileUtil::replaceFile(path, QJsonDocument::fromJson(Json::stringify(settings)).toJson()))
@@ -61,9 +64,8 @@ int run(const QCommandLineParser &parser)
     const Services services(world);
     Servers servers(services, Certificates::serverIdentity(dir));
 
-    const QString settingsPath = dir.absoluteFilePath("settings.json");
-    writeSettings(settingsPath, servers, services);
-    printWelcome(world, settingsPath);
+    writeSettings(dir, servers, services);
+    printWelcome(world, dir.absoluteFilePath("settings.json"));
     return QCoreApplication::exec();
 }
 

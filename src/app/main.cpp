@@ -1,22 +1,19 @@
 #include "app/GuardedApplication.h"
 #include "app/PavletMobile.h"
+#include "app/StartProblem.h"
 #include "base/consts/AppConsts.h"
 #include "base/platform/AppSettings.h"
 #include "base/platform/SystemClock.h"
 
 #include <QCommandLineParser>
 
-#include <cstdio>
-
-namespace {
-
-constexpr int EXIT_BAD_SETTINGS = 2;
-
-} // namespace
+#include <optional>
 
 int main(int argc, char **argv)
 {
+    std::optional<DisplayOpening> opening(std::in_place);
     GuardedApplication application(argc, argv);
+    opening.reset();
     QCoreApplication::setApplicationName("Pavlet");
     QCoreApplication::setApplicationVersion(AppConsts::APP_VERSION);
 
@@ -35,7 +32,6 @@ int main(int argc, char **argv)
         PavletMobile app;
         return GuardedApplication::exec();
     } catch (const SettingsError &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return EXIT_BAD_SETTINGS;
+        return StartProblem::report(error);
     }
 }

@@ -295,13 +295,18 @@ void QuickTest::flush()
     processEvents();
 }
 
-void QuickTest::step(std::chrono::milliseconds duration)
+void QuickTest::waitForPeer()
 {
     for (const QDeadlineTimer deadline(PEER_LIMIT); isWaitingForPeer(); processEvents()) {
         if (deadline.hasExpired())
             throw std::runtime_error("A request is never answered, and the test has not said that it may be pending");
         QThread::msleep(1);
     }
+}
+
+void QuickTest::step(std::chrono::milliseconds duration)
+{
+    waitForPeer();
     m_driver->step(duration);
     clock().advance(duration);
     flush();

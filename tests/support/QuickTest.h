@@ -92,6 +92,9 @@ protected:
                                std::chrono::milliseconds limit = std::chrono::seconds(20));
     /// While true, no stepped time passes, so that a real peer is never too slow for a time-out.
     virtual bool isWaitingForPeer() const { return false; }
+    /// Handles events, with the clock standing still, until the peer has answered however slow the machine is. Ends
+    /// the test if it never does. Whatever moves the clock past a time-out by itself calls this first.
+    void waitForPeer();
 
     bool isAnimating() const;
 

@@ -17,14 +17,14 @@ class SettingsReader
 {
 public:
     explicit SettingsReader(const QString &path)
-        : m_path(path)
+        : m_path(QFileInfo(path).absoluteFilePath())
     {
-        QFile file(path);
+        QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly))
-            fail("cannot be read: " + file.errorString());
+            fail({}, "cannot be read: " + file.errorString());
         m_root = Json::parse(file.readAll()).value_or(Value());
         if (!m_root.isRecord())
-            fail("is not a JSON object");
+            fail({}, "is not a JSON object");
     }
 
     QString text(const QString &key) const
@@ -70,10 +70,16 @@ public:
         const QString name = text(key);
         if (name.isEmpty())
             return {};
+        // A copy of the settings elsewhere names a file beside the copy: the message gives the path that was tried.
         QFile file(QFileInfo(m_path).dir().absoluteFilePath(name));
-        const QByteArray pem = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const auto named = [&](const QString &trouble) {
+            fail(key, QString("names \"%1\" for \"%2\", but %3 %4").arg(name, key, file.fileName(), trouble));
+        };
+        if (!file.open(QIODevice::ReadOnly))
+            named("cannot be read: " + file.errorString());
+        const QByteArray pem = file.readAll();
         if (!pem.contains("-----BEGIN CERTIFICATE-----"))
-            refuse(key, "the path of a readable PEM certificate");
+            named("holds no PEM certificate");
         return pem;
     }
 
@@ -123,12 +129,12 @@ private:
 
     [[noreturn]] void refuse(const QString &key, const QString &expected) const
     {
-        fail(QString("needs %1 for \"%2\"").arg(expected, key));
+        fail(key, QString("needs %1 for \"%2\"").arg(expected, key));
     }
 
-    [[noreturn]] void fail(const QString &problem) const
+    [[noreturn]] void fail(const QString &key, const QString &problem) const
     {
-        throw SettingsError(QString("The settings file %1 %2").arg(m_path, problem).toStdString());
+        throw SettingsError(m_path, key, problem);
     }
 
     QString m_path;
@@ -136,6 +142,14 @@ private:
 };
 
 } // namespace
+
+SettingsError::SettingsError(const QString &path, const QString &key, const QString &problem)
+    : std::runtime_error(QString("The settings file %1 %2").arg(path, problem).toStdString())
+    , m_path(path)
+    , m_key(key)
+    , m_problem(problem)
+{
+}
 
 AppSettings AppSettings::load(const QString &path)
 {

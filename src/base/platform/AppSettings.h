@@ -7,11 +7,22 @@
 
 #include <stdexcept>
 
-/// What is wrong with the settings, in one line that names the file and the key.
+/// What is wrong with the settings. `what()` is one line that names the file and the key.
 class SettingsError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    /// `problem` goes on from the file's path, as in "needs a text for \"demo.userName\"".
+    SettingsError(const QString &path, const QString &key, const QString &problem);
+
+    QString path() const { return m_path; }
+    /// Empty where the file as a whole is at fault.
+    QString key() const { return m_key; }
+    QString problem() const { return m_problem; }
+
+private:
+    QString m_path;
+    QString m_key;
+    QString m_problem;
 };
 
 /// The contents of the settings file; docs/settings.md explains the keys. Server addresses are https and end in "/".

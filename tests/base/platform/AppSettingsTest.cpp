@@ -48,3 +48,19 @@ TEST_F(AppSettingsTest, AnErrorNamesTheKey)
                     testing::ThrowsMessage<SettingsError>(testing::HasSubstr(std::get<2>(row))));
     }
 }
+
+TEST_F(AppSettingsTest, AnAuthorityBesideACopyIsLookedForThereAndNamed)
+{
+    const QString beside = dataDirectory() + "/ca.pem";
+    EXPECT_THAT([&] { loadWith("certificateAuthority", "ca.pem"); },
+                testing::ThrowsMessage<SettingsError>(testing::HasSubstr(
+                    "names \"ca.pem\" for \"certificateAuthority\", but " + beside.toStdString() + " cannot be read")));
+
+    ASSERT_FALSE(FileUtil::replaceFile(beside, "not a certificate"));
+    EXPECT_THAT(
+        [&] { loadWith("certificateAuthority", beside); },
+        testing::ThrowsMessage<SettingsError>(testing::HasSubstr(beside.toStdString() + " holds no PEM certificate")));
+
+    ASSERT_FALSE(FileUtil::replaceFile(beside, "-----BEGIN CERTIFICATE-----\n"));
+    EXPECT_EQ(loadWith("certificateAuthority", "ca.pem").certificateAuthority, "-----BEGIN CERTIFICATE-----\n");
+}

@@ -12,9 +12,7 @@
 #include "ui/navigation/UIController.h"
 #include "ui/popup/PopupFactory.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 
 using namespace std::chrono_literals;
 
@@ -362,18 +360,11 @@ void RoadFixture::settleRequests()
 {
     // A request that no server answers times out on one gateway and then on the other.
     for (int i = 0; i < 2 * LONGEST_FAILOVER && HttpClient::instance()->requestsInFlight() > 0; ++i) {
-        // The answers on their way arrive first, with the clock standing still; a busy machine may be slow.
+        // The answers on their way arrive first. Only then may the clock jump, and end those that nobody answers.
         m_lastCount.invalidate();
-        for (const QDeadlineTimer deadline(3s); isWaitingForPeer() && !deadline.hasExpired();) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        if (HttpClient::instance()->requestsInFlight() > 0) {
-            const qsizetype received = m_silent.isEmpty() ? 0 : standIn.calls(m_silent).size();
+        waitForPeer();
+        if (HttpClient::instance()->requestsInFlight() > 0)
             clock().advance(HttpClient::TRANSFER_TIMEOUT);
-            m_silentEnded = received;
-            m_lastCount.invalidate();
-        }
         settle();
     }
 }
@@ -524,7 +515,7 @@ void RoadFixture::silence(const QString &target)
     if (!target.isEmpty())
         standIn.script(target, {.silence = true});
     m_silent = target;
-    m_silentEnded = 0;
+    m_silentSeen.clear();
     m_lastCount.invalidate();
 }
 
@@ -534,15 +525,22 @@ bool RoadFixture::isWaitingForPeer() const
     return inFlight > 0 && (m_silent.isEmpty() ? AppFixture::isWaitingForPeer() : inFlight > silentInFlight());
 }
 
-/// Those that the stand-in has received and that have not yet timed out. Asked for now and then only, since the app's
-/// requests stand still while the stand-in is asked.
+/// Those that the stand-in has received and that have not yet timed out. The stand-in is asked now and then only, since
+/// the app's requests stand still while it is asked.
+///
+/// The app gives up a silent request a time-out after it was sent, whichever of the fixture's steps moves the clock
+/// there. The clock stands still from the sending until the stand-in has said that it received the request, so a
+/// request ends a time-out after the time at which it is first counted.
 int RoadFixture::silentInFlight() const
 {
     if (!m_lastCount.isValid() || m_lastCount.hasExpired(200)) {
-        m_received = standIn.calls(m_silent).size();
+        for (const qsizetype received = standIn.calls(m_silent).size(); m_silentSeen.size() < received;)
+            m_silentSeen.append(clock().elapsed());
         m_lastCount.start();
     }
-    return int(m_received - m_silentEnded);
+    const Clock::Duration now = clock().elapsed();
+    return int(std::ranges::count_if(
+        m_silentSeen, [now](Clock::Duration seen) { return now < seen + HttpClient::TRANSFER_TIMEOUT; }));
 }
 
 int RoadFixture::runningCommands()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/platform/Clock.h"
 #include "support/AppFixture.h"
 
 #include <QElapsedTimer>
@@ -92,7 +93,7 @@ private:
     int silentInFlight() const;
 
     QString m_silent;
-    qsizetype m_silentEnded = 0;
-    mutable qsizetype m_received = 0;
+    /// When each request to the silent target was first counted, on the stepped clock.
+    mutable QList<Clock::Duration> m_silentSeen;
     mutable QElapsedTimer m_lastCount;
 };
