@@ -1,74 +1,18 @@
+#include "VideoJourney.h"
 #include "base/consts/StyleConst.h"
 #include "features/video/player/QtMediaPlayer.h"
-#include "features/video/view/VideoPopup.h"
-#include "support/AppFixture.h"
-#include "ui/popup/PopupFactory.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace {
 
-class VideoJourney : public AppFixture
+/// Whether a library of that name is loaded into the process.
+bool isLoaded(const QString &name)
 {
-protected:
-    VideoJourney()
-    {
-        // A machine without a sound server says so once, as the player looks for a place to play the sound.
-        allowWarning("PulseAudioService: pa_context_connect() failed");
-        // On a virtual display the test's stepped frames fall behind the video's own clock.
-        allowWarning("A lot of buffers are being dropped");
-    }
-
-    /// Opens the first video of the guided track.
-    void openVideo()
-    {
-        openResourceCentre();
-        tapVideo();
-    }
-
-    void openResourceCentre()
-    {
-        signIn("student");
-        tap("wendrelTile");
-    }
-
-    void tapVideo()
-    {
-        tap("resource101");
-        waitUntil([] { return popup() && popup()->isShown(); }, "the video dialog shows");
-    }
-
-    static VideoPopup *popup()
-    {
-        for (BasePopup *open : PopupFactory::instance()->popups()->entries<BasePopup>()) {
-            if (auto *video = qobject_cast<VideoPopup *>(open))
-                return video;
-        }
-        return nullptr;
-    }
-
-    VideoPlayer *player() const { return popup()->videoPlayer(); }
-
-    void waitForPosition(double seconds)
-    {
-        waitUntil([&] { return player()->position() >= seconds; }, QString("the video plays past %1 s").arg(seconds));
-    }
-
-    /// Taps the timeline where the video reaches `seconds`.
-    void seekTo(double seconds)
-    {
-        QQuickItem *timeline = find("videoTimeline");
-        tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
-    }
-
-    QList<Value> sent(const QString &path) const
-    {
-        QList<Value> bodies;
-        for (const StandIn::Call &call : standIn.calls("/wendrel/" + path))
-            bodies.append(call.args);
-        return bodies;
-    }
-};
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
+}
 
 TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
 {
@@ -78,6 +22,8 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_FALSE(player()->videoRect().isEmpty()) << "the picture has its place once the video has a size";
     EXPECT_NEAR(player()->videoRect().width() / player()->videoRect().height(), 854.0 / 480, 0.01);
     EXPECT_EQ(player()->duration(), 96);
+    EXPECT_TRUE(isLoaded("libffmpegmediaplugin")) << "the back end that reads on a thread of its own plays it";
+    EXPECT_FALSE(isLoaded("libgstreamermediaplugin"));
     screenshot("video");
 
     // A seek ahead plays into the first cue point, whose quiz pauses the video.

@@ -353,11 +353,7 @@ MediaStream::MediaStream(const QUrl &url, QObject *parent)
 
 MediaStream::~MediaStream()
 {
-    {
-        QMutexLocker lock(&m_buffer->mutex);
-        m_buffer->closed = true;
-        m_buffer->arrived.wakeAll();
-    }
+    interrupt();
     m_thread.quit();
     m_thread.wait();
 }
@@ -397,11 +393,7 @@ qint64 MediaStream::bytesAvailable() const
 
 void MediaStream::close()
 {
-    {
-        QMutexLocker lock(&m_buffer->mutex);
-        m_buffer->closed = true;
-        m_buffer->arrived.wakeAll();
-    }
+    interrupt();
     QIODevice::close();
 }
 
@@ -454,8 +446,21 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
 
 void MediaStream::announceFailure(const QString &reason)
 {
+    // The player reads on a thread of its own; the failure is announced on the stream's.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, reason] { announceFailure(reason); }, Qt::QueuedConnection);
+        return;
+    }
     if (!std::exchange(m_failureAnnounced, true))
         emit failed(reason);
+}
+
+void MediaStream::interrupt()
+{
+    QMutexLocker lock(&m_buffer->mutex);
+    m_buffer->closed = true;
+    m_buffer->arrived.wakeAll();
 }
 
 void MediaStream::requestFrom(qint64 offset)

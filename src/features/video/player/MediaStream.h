@@ -41,6 +41,8 @@ public:
     /// Everything up to the end: a read waits for what has not arrived yet.
     qint64 bytesAvailable() const override;
     void close() override;
+    /// Ends the read that waits, and every later one, from any thread: the player that reads can then stop at once.
+    void interrupt();
 
 signals:
     /// The length is known and the start of the file is here: the player may read.

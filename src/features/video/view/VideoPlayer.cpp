@@ -85,6 +85,9 @@ void VideoPlayer::start()
 
 void VideoPlayer::play()
 {
+    // A resume that comes before the time report that was to pause after a marker jump, as when the cue's quiz is
+    // answered while the jump is still on its way, wins over that pause.
+    m_waitForPause = false;
     if (m_media)
         m_media->play();
 }
