@@ -385,7 +385,7 @@ Value getTrendsDetail(const Call &call)
         cell(QStringList{training.trainee->userName}),
         cell(QStringList{training.coach->name}),
         cell(QStringList{productName(training)}),
-        started ? cell(QStringList{training.startDate().toString(Qt::ISODate)}) : cell(),
+        started ? cell(QStringList{training.startDate().toString("dd/MM/yyyy")}) : cell(),
         cell(QStringList{QString::number(training.trainedDays()), QString::number(training.daysInPlan())}),
         cell(figures.trainedDays),
         cell(sessions),

@@ -5,7 +5,7 @@ Image {
 
     required property var record
     readonly property var rows: [
-        ["User name", "userName"], ["Edition", "programType"], ["Program version", "programVersion"],
+        ["Username", "userName"], ["Edition", "programType"], ["Program version", "programVersion"],
         ["Template", "templateId"], ["Language", "language"], ["Training server", "noltServerUrl"],
         ["Exercise servers", "wexoUrls"], ["Connection check", "onlineUrl"]
     ]

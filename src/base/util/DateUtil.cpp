@@ -69,9 +69,8 @@ QString getSessionDateFormattedString(const QDateTime &date)
 
 QString getDateTimeFormattedString(const QDateTime &date)
 {
-    // Qt has no pattern letter for an hour from 1 to 24.
-    const bool isMidnightHour = date.toLocalTime().time().hour() == 0;
-    return format(date, isMidnightHour ? "dd/MM/yyyy   '24':mm AP" : "dd/MM/yyyy   H:mm AP");
+    // Beside the AM/PM marker, the hour is that of the 12-hour clock.
+    return format(date, "dd/MM/yyyy   h:mm AP");
 }
 
 QDateTime clearTime(const QDateTime &date)

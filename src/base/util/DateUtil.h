@@ -20,7 +20,7 @@ QString getSessionTimeFormattedString(const QDateTime &date);
 QString getShortDateFormattedString(const QDateTime &date);
 /// "05/03"
 QString getSessionDateFormattedString(const QDateTime &date);
-/// "05/03/2016   13:05 PM"; the hours run from 1 to 24.
+/// "05/03/2016   1:05 PM", on the 12-hour clock.
 QString getDateTimeFormattedString(const QDateTime &date);
 
 QDateTime clearTime(const QDateTime &date);

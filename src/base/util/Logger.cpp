@@ -61,11 +61,12 @@ void Logger::write(LogMessage::Kind kind, const ValueList &args)
 }
 
 /// Opens and closes the file for every line, so that a crash loses none. A failure has nowhere to be reported.
+/// The lines name people and their addresses, so the file is the user's alone from its creation on.
 void Logger::appendToFile(const QString &line) const
 {
     QDir().mkpath(QFileInfo(m_filePath).path());
     QFile file(m_filePath);
-    if (file.open(QIODevice::Append)) {
+    if (file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner)) {
         Platform::excludeFromBackup(m_filePath);
         file.write(line.toUtf8());
     }

@@ -44,6 +44,8 @@ Item {
         id: title
 
         objectName: "chartTitle"
+        // Every chart's titles read in capitals, whichever case their texts come in.
+        font.capitalization: Font.AllUppercase
         styleName: "graphHeader"
         text: skin.chart.graphTitle
         width: skin.width - x
@@ -55,6 +57,7 @@ Item {
     Label {
         id: horizontalTitle
 
+        font.capitalization: Font.AllUppercase
         horizontalAlignment: Text.AlignHCenter
         objectName: "horizontalTitle"
         styleName: "axis"
@@ -65,6 +68,7 @@ Item {
     }
 
     Label {
+        font.capitalization: Font.AllUppercase
         horizontalAlignment: Text.AlignHCenter
         objectName: "verticalTitle"
         rotation: -90

@@ -27,6 +27,7 @@ Rectangle {
     DoseDetailedChartSkin {
         chart: skin.overlay.chart
         height: 300
+        keepsSwipes: true
         objectName: "doseDetailedChart"
         width: 735
         x: 50

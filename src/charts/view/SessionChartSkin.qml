@@ -7,6 +7,8 @@ BaseChartSkin {
     id: skin
 
     readonly property SessionChart sessionChart: chart as SessionChart
+    /// A sideways swipe on the chart moves the chart alone, never a scroller around it.
+    property bool keepsSwipes: false
 
     horizontalTitle.width: sessionChart.crossesMidnight ? chart.canvas.width : width
     horizontalTitle.x: sessionChart.crossesMidnight ? chart.canvas.x : -2
@@ -33,6 +35,7 @@ BaseChartSkin {
         contentHeight: height
         contentWidth: Math.max(width, skin.chart.canvasWidth)
         height: skin.chart.canvas.height
+        motion.keepsSwipes: skin.keepsSwipes
         objectName: "chartScroller"
         styleName: "shadowHorizontalContent"
         width: skin.chart.canvas.width

@@ -10,6 +10,7 @@
 #include "features/account/view/newId/NewIDMessagePopup.h"
 #include "features/account/view/newId/NewIDView.h"
 #include "features/account/view/newId/NewUserIDPopUp.h"
+#include "features/account/view/settings/PicturePickerPopup.h"
 #include "features/account/view/settings/SettingsMessagePopup.h"
 #include "features/account/view/settings/SettingsView.h"
 #include "features/account/view/support/ContactSupportPopup.h"
@@ -42,6 +43,7 @@ void registerPopups()
     popups->registerPopup(PopupTypes::NEW_ID_MESSAGE_POPUP);
     popups->registerPopup(PopupTypes::SETTINGS_MESSAGE_POPUP);
     popups->registerPopup(PopupTypes::CONTACT_SUPPORT_POPUP);
+    popups->registerPopup(PopupTypes::PICTURE_PICKER_POPUP);
 }
 
 } // namespace

@@ -17,10 +17,11 @@ Rectangle {
 
         Label {
             objectName: "header"
+            horizontalAlignment: Text.AlignHCenter
             styleName: "heading"
             text: qsTrId("trainingsHeading").toUpperCase()
             width: parent.width
-            y: Theme.space24
+            y: Theme.space16
         }
 
         TrainingsFilterBar {

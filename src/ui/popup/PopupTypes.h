@@ -21,6 +21,7 @@ class MessagePopup;
 class ModulePopup;
 class NewIDMessagePopup;
 class NewUserIDPopUp;
+class PicturePickerPopup;
 class ProductSelectionPopup;
 class QuizesPopup;
 class SelectOrganizationPopup;
@@ -63,5 +64,6 @@ inline constexpr PopupType<ProductSelectionPopup> PRODUCT_SELECTION_POPUP{QLatin
 inline constexpr PopupType<LanguageSelectionPopup> LANGUAGE_SELECTION_POPUP{
     QLatin1StringView("LANGUAGE_SELECTION_POPUP")};
 inline constexpr PopupType<TrendsDetailsPopup> TRENDS_DETAILS{QLatin1StringView("TRENDS_DETAILS")};
+inline constexpr PopupType<PicturePickerPopup> PICTURE_PICKER_POPUP{QLatin1StringView("PICTURE_PICKER_POPUP")};
 
 } // namespace PopupTypes

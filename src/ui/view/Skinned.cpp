@@ -44,10 +44,25 @@ void Skinned::focusItem(const QString &objectName) const
         item->forceActiveFocus();
 }
 
+Skinned::~Skinned()
+{
+    // This object's own members are gone by now, but the objects that it owns are not.
+    dropSkins();
+}
+
 bool Skinned::event(QEvent *event)
 {
-    // The skin goes first, so that none of its bindings sees a half-destroyed object.
     if (event->type() == QEvent::DeferredDelete)
-        delete m_skin;
+        dropSkins();
     return QObject::event(event);
+}
+
+/// The skins go before the objects that they show, so that none of their bindings sees a half-destroyed object: the
+/// skins of the objects that go along with this one too. Where a skin lies in a delegate, the delegate itself only
+/// goes later.
+void Skinned::dropSkins()
+{
+    delete m_skin;
+    for (const Skinned *owned : findChildren<Skinned *>())
+        delete owned->m_skin;
 }

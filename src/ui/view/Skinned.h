@@ -16,6 +16,7 @@ class Skinned : public QObject
 
 public:
     using QObject::QObject;
+    ~Skinned() override;
 
     /// `<Class>Skin.qml` in any of our QML modules, for the class or else for its nearest base that has one.
     static QUrl findSkin(const QMetaObject &type);
@@ -39,6 +40,8 @@ protected:
 
 private:
     friend class ViewHost;
+
+    void dropSkins();
 
     QPointer<QQuickItem> m_skin;
 };

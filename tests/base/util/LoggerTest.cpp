@@ -18,6 +18,9 @@ TEST_F(LoggerTest, WritesEachLineToTheConsoleAndToTheLaunchsFile)
               "14:05:09 Free: true 0 [] a\n\t\t\t\t\t\t\tb\nc\n"
               "14:05:09 <b> [object Object]\n");
     EXPECT_THAT(logText(), HasText("14:05:09<font color='#FF0000'> [ERROR]</font> \t\t &lt;b&gt; [object Object]\n"));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(FileUtil::storagePath("logs/log_2017_03_03_02_05.txt")) & others)
+        << "the log holds names and addresses";
 }
 
 TEST_F(LoggerTest, TurningOffSilencesOnlyCallsWithATypeName)

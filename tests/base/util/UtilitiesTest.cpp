@@ -5,10 +5,19 @@
 #include "base/util/StringUtil.h"
 #include "support/Printers.h"
 
-TEST(DateUtil, FormatsWithHoursFromOneToTwentyFour)
+TEST(DateUtil, FormatsNotificationTimesOnTheTwelveHourClock)
 {
-    EXPECT_EQ(DateUtil::getDateTimeFormattedString({{2016, 3, 5}, {13, 5}}), "05/03/2016   13:05 PM");
-    EXPECT_EQ(DateUtil::getDateTimeFormattedString({{2016, 3, 5}, {0, 5}}), "05/03/2016   24:05 AM");
+    const struct
+    {
+        QTime time;
+        const char *text;
+    } cases[] = {
+        {{0, 7}, "05/03/2016   12:07 AM"}, {{9, 30}, "05/03/2016   9:30 AM"},  {{12, 0}, "05/03/2016   12:00 PM"},
+        {{13, 5}, "05/03/2016   1:05 PM"}, {{17, 46}, "05/03/2016   5:46 PM"}, {{23, 59}, "05/03/2016   11:59 PM"},
+    };
+    for (const auto &[time, text] : cases)
+        EXPECT_EQ(DateUtil::getDateTimeFormattedString({{2016, 3, 5}, time}), QString(text))
+            << time.toString().toStdString();
     EXPECT_EQ(DateUtil::getDateTimeFormattedString({}), "");
 }
 

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <ctime>
+
 namespace {
 
 class ReportsCalendarTest : public ScopedTest
@@ -119,4 +121,52 @@ TEST_F(ReportsCalendarTest, ChoosesARangeThatAlwaysRunsForward)
     EXPECT_TRUE(filled(to).isEmpty());
     EXPECT_EQ(chooser.toDate(), QDate(2026, 1, 20).startOfDay());
     EXPECT_EQ(to.monthChooser()->selectedDate(), QDate(2026, 1, 20)) << "the chooser names the calendar's own day";
+}
+
+/// Every shown day strictly between the two ends is filled, in both calendars, whatever months, time of day, time zone
+/// or change of summer time lie between them.
+TEST_F(ReportsCalendarTest, FillsEveryDayBetweenTheEnds)
+{
+    const struct
+    {
+        const char *zone;
+        int summerOffset; ///< Hours from UTC on 1 July, to show that the zone is in force.
+        QDate from;
+        QTime fromTime;
+        QDate to;
+        QTime toTime;
+    } cases[] = {
+        {"Europe/Stockholm", 2, {2026, 11, 29}, {10, 29}, {2026, 12, 29}, {10, 29}},
+        {"Europe/Stockholm", 2, {2026, 11, 1}, {0, 0}, {2026, 12, 29}, {0, 0}},
+        {"UTC", 0, {2026, 11, 29}, {23, 30}, {2026, 12, 29}, {23, 59}},
+        // The year's end, and February's in a leap year.
+        {"Europe/Stockholm", 2, {2026, 12, 30}, {0, 0}, {2027, 1, 2}, {0, 0}},
+        {"America/New_York", -4, {2028, 1, 31}, {22, 0}, {2028, 3, 1}, {1, 0}},
+        // Summer time ends on 25 October and begins on 29 March in Stockholm, begins on 8 March in New York and on
+        // 27 September in Auckland.
+        {"Europe/Stockholm", 2, {2026, 10, 20}, {0, 0}, {2026, 11, 2}, {0, 0}},
+        {"Europe/Stockholm", 2, {2026, 3, 28}, {23, 0}, {2026, 4, 1}, {0, 30}},
+        {"America/New_York", -4, {2026, 2, 26}, {12, 0}, {2026, 3, 9}, {0, 0}},
+        {"Pacific/Auckland", 12, {2026, 9, 20}, {0, 0}, {2026, 10, 3}, {23, 0}},
+    };
+    const QByteArray zone = qgetenv("TZ");
+    for (const auto &[name, summerOffset, from, fromTime, to, toTime] : cases) {
+        qputenv("TZ", name);
+        tzset();
+        ASSERT_EQ(QDateTime({2026, 7, 1}, {12, 0}).offsetFromUtc(), summerOffset * 3600) << name;
+        ReportCustomDateChooser chooser;
+        chooser.resetDates(QDateTime(from, fromTime), QDateTime(to, toTime));
+        settle();
+        for (ReportsCalendar *calendar : {chooser.fromCalendar(), chooser.toCalendar()}) {
+            for (const TrainingCalendarVO *day : calendar->days()) {
+                EXPECT_EQ(day->autoSelected(), from < day->date() && day->date() < to)
+                    << name << ' ' << day->date().toString(Qt::ISODate).toStdString() << " in "
+                    << from.toString(Qt::ISODate).toStdString() << ".." << to.toString(Qt::ISODate).toStdString();
+            }
+        }
+        EXPECT_EQ(chooser.fromDate(), from.startOfDay()) << name;
+        EXPECT_EQ(chooser.toDate(), to.startOfDay()) << name;
+    }
+    qputenv("TZ", zone);
+    tzset();
 }

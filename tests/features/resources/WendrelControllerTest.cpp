@@ -162,6 +162,18 @@ TEST_F(WendrelControllerTest, RequestsCarryTheirFieldsAndTheUsersCurriculum)
     }
 }
 
+TEST_F(WendrelControllerTest, AFreeTextAnswerIsAlwaysSentAsText)
+{
+    load();
+    for (const auto &[typed, sent] : {std::pair{QString(), ""}, {"", ""}, {"In my own words", "In my own words"}}) {
+        controller().freeTextQuestionAnswer(7, typed, {.context = &controller()});
+        settle();
+        const Value answer = standIn.calls("/wendrel/questionanswer/").last().args["answer"];
+        EXPECT_TRUE(answer.isString()) << "an untouched answer is the empty text, not null";
+        EXPECT_EQ(answer.toString(), sent);
+    }
+}
+
 TEST_F(WendrelControllerTest, AReplyThatArrivesAfterALogoutChangesNothing)
 {
     load();

@@ -81,6 +81,28 @@ TEST_F(EmailJourney, SendNeedsAValidAddress)
     EXPECT_TRUE(isReachable("sendButton"));
 }
 
+TEST_F(EmailJourney, TextLeftInTheInputIsTakenAsAnAddress)
+{
+    signIn("coach");
+    const QString own = MainModel::instance()->user()->email;
+    askForReport();
+    type("recipientInput", "ann@example.org ");
+    advance(100ms);
+    type("recipientInput", "notanaddress");
+    tap("sendButton");
+    screenshot("email-recipient-refused");
+    EXPECT_EQ(dismissMessages(1), QStringList{localized("sendMailInvalidEmailAddress")});
+    EXPECT_EQ(openDialogs(), 1) << "the dialog stays, with what was typed";
+    EXPECT_EQ(text("recipientInput"), "notanaddress");
+    EXPECT_TRUE(standIn.calls("get_progress_report_pdf").isEmpty());
+
+    type("recipientInput", " ");
+    tap("sendButton");
+    EXPECT_EQ(sent("get_progress_report_pdf").last(), Value(QStringList{own, "ann@example.org"}))
+        << "a blank is no address";
+    EXPECT_EQ(heard, QStringList{"success"});
+}
+
 TEST_F(EmailJourney, ClosingTheDialogInAnyWayEndsTheCommandSilently)
 {
     signIn("trainee");

@@ -1,11 +1,14 @@
 #include "AccountFixture.h"
 
 #include "base/util/PasswordUtils.h"
+#include "features/account/platform/PictureFolder.h"
+#include "features/account/view/settings/PictureThumbnail.h"
 #include "session/util/SavedCredentials.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/theme/Theme.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -27,26 +30,45 @@ protected:
         type("passwordConfirmTextInput", confirmation);
     }
 
-    /// Answers the file dialog with a file of these contents; a null picture makes an empty file.
+    /// Picks, in the picture chooser, a file of these contents from a folder of its own; a null picture makes an
+    /// empty file.
     void pickIcon(const QImage &picture)
     {
-        QFile file(m_folder.filePath("icon.png"));
+        const QDir folder(m_folder.path());
+        ASSERT_TRUE(folder.mkpath("Summer/Camera"));
+        for (const auto &[name, colour] :
+             {std::pair{"beach.jpg", QColor(60, 140, 200)}, {"sunset.png", QColor(200, 80, 90)}}) {
+            QImage other(48, 32, QImage::Format_RGB32);
+            other.fill(colour);
+            other.save(folder.filePath(QString("Summer/") + name));
+        }
+        QFile file(folder.filePath("Summer/icon.png"));
         ASSERT_TRUE(file.open(QFile::WriteOnly));
         picture.save(&file, "PNG");
         file.close();
 
         tap("changeIconButton");
-        QObject *dialog = window()->findChild<QObject *>("imageFileDialog");
-        ASSERT_TRUE(dialog);
-        // Qt's dialog takes a selection from code only as it opens.
-        QMetaObject::invokeMethod(dialog, "reject");
-        dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_folder.path()));
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(file.fileName()));
-        tap("changeIconButton");
-        settle();
-        screenshot("settings-file-dialog");
-        QMetaObject::invokeMethod(dialog, "accept");
-        settle();
+        auto *shown = property("pictureGrid", "model").value<PictureFolder *>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->folder(), PictureFolder::startFolder());
+        // Where the user would have gone folder by folder.
+        shown->setFolder(folder.path());
+        tap("folderTile");
+        EXPECT_EQ(text("folderLabel"), "Summer");
+        waitUntil(
+            [this] {
+                const QList<QQuickItem *> thumbnails = findAll("pictureThumbnail");
+                return thumbnails.size() == 3 && std::ranges::all_of(thumbnails, [this](QQuickItem *thumbnail) {
+                           return property(thumbnail, "status").toInt() >= PictureThumbnail::Ready;
+                       });
+            },
+            "the pictures have loaded, or failed to");
+        screenshot("settings-picture-chooser");
+        const QList<QQuickItem *> tiles = findAll("pictureTile");
+        const auto chosen = std::ranges::find_if(tiles, [this](QQuickItem *tile) { return text(tile) == "icon.png"; });
+        ASSERT_NE(chosen, tiles.end());
+        tap(*chosen);
+        EXPECT_FALSE(isShown("pictureGrid"));
     }
 
     static QImage orangePicture()

@@ -160,7 +160,7 @@ TEST_F(StartUpJourney, EveryEventTypeDialogKeyAndScreenIsServed)
     // Nothing opens the questionnaire's key, which has no dialog of its own.
     QSet<QString> dialogKeys = declaredIn(
         "src/ui/popup", R"re(inline constexpr PopupType<\w+>\s+(\w+)\s*\{\s*QLatin1StringView\("(\w+)"\)\})re");
-    EXPECT_EQ(dialogKeys.size(), 24);
+    EXPECT_EQ(dialogKeys.size(), 25);
     EXPECT_TRUE(dialogKeys.remove(PopupTypes::QUESTIONNAIRE_POPUP.key));
     EXPECT_EQ(unmatched(dialogKeys, PopupFactory::instance()->registeredKeys()), QStringList());
 

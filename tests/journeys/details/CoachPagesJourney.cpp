@@ -131,6 +131,12 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     const double from = section("attention")["scaleFrom"].toDouble();
     const double to = section("attention")["scaleTo"].toDouble();
     const LineScaleGeometry geometry(from, to, scale->width());
+    // Right of the 250 wide question, the scale takes the row's width but for a bar at its end.
+    QQuickItem *row = scale->parentItem();
+    EXPECT_EQ(row->width(), 829);
+    EXPECT_EQ(scale->width(), 563);
+    EXPECT_EQ(find("answerQuestion", row)->width(), 250);
+    EXPECT_EQ(scale->mapToItem(row, geometry.bars({to}).first().topRight()).x(), row->width());
     const QList<QQuickItem *> titles = findAll("scaleTitle", attention);
     ASSERT_EQ(titles.size(), to - from + 1);
     for (const QQuickItem *title : titles) {
@@ -268,6 +274,44 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     waitUntil([this] { return isShown("newUserName"); }, "the new login shows");
     screenshot("settings-extended-plus");
     EXPECT_FALSE(property("newUserName", "value").toString().isEmpty());
+}
+
+TEST_F(CoachPagesJourney, APlainExtensionShowsItsDaysAtOnce)
+{
+    signIn("coach");
+    openSettings("trainee");
+    const double before = settingsPage()->daysStepper()->value();
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingButton");
+    tap("planButton.1");
+    settle();
+    const double extended = settingsPage()->daysStepper()->value();
+    EXPECT_GT(extended, before);
+    EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
+
+    open("graduate");
+    openSettings("trainee");
+    EXPECT_EQ(settingsPage()->daysStepper()->value(), extended) << "as the server has it";
+}
+
+TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
+{
+    signIn("coach");
+    open("trainee");
+    for (const auto &[index, name] :
+         {std::pair{REPORT_PAGE, "progressReportPage"}, {SETTINGS_PAGE, "trainingSettingsPage"}}) {
+        turnTo(index);
+        QQuickItem *scroller = find("contentScroller", find(name));
+        const auto scrolled = [scroller] { return scroller->property("contentY").toReal(); };
+        wheel(scroller, -1);
+        EXPECT_EQ(scrolled(), 20) << name;
+        wheel(scroller, -2);
+        EXPECT_EQ(scrolled(), 60) << name;
+        wheel(scroller, 5);
+        EXPECT_EQ(scrolled(), 0) << name;
+        EXPECT_EQ(page(), index) << "the wheel turns no page";
+    }
 }
 
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)

@@ -145,6 +145,37 @@ TEST_F(PagesJourney, TheTimelineAndTheTrialListKeepTheirOwnSwipes)
     EXPECT_EQ(panel()->state(), EXTENDED);
 }
 
+TEST_F(PagesJourney, TheTrialChartKeepsItsSwipesAtBothEndsOfItsRange)
+{
+    useTouch();
+    signIn("coach");
+    open("trainee");
+    turnTo(2);
+    ValueList trials;
+    for (int minute = 10; minute < 60; ++minute)
+        trials.append(Record{{"dateTimeString", QString("2026-01-12T09:%1:00").arg(minute)}, {"trialLevel", 4}});
+    standIn.script("get_block_graph_data", {.value = ValueList{Record{{"gameid", 14}, {"trials", trials}}}});
+    tap("previousDayButton");
+    tap("doseTile");
+    QQuickItem *chart = find("chartScroller", find("doseDetailedChart"));
+    const double end = chart->property("contentWidth").toDouble() - chart->width();
+    ASSERT_GT(end, 250);
+
+    // From the start further back, then to the end and on beyond it, then back past the start.
+    const struct
+    {
+        double distance;
+        double restsAt;
+    } swipes[] = {{300, 0}, {-500, end}, {-300, end}, {500, 0}};
+    for (const auto &[distance, restsAt] : swipes) {
+        drag(chart, {distance, 0}, QPointF(distance > 0 ? 10 : chart->width() - 10, chart->height() / 2));
+        settle();
+        EXPECT_EQ(chart->property("contentX").toDouble(), restsAt) << distance;
+        EXPECT_EQ(page(), 2) << distance;
+        EXPECT_TRUE(isShown("doseDetailedOverlay")) << distance;
+    }
+}
+
 TEST_F(PagesJourney, ADateWithTwoTreatmentDaysOffersBoth)
 {
     const auto mark = [](const char *start, int day) {

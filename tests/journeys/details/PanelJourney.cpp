@@ -212,3 +212,32 @@ TEST_F(PanelJourney, SlidesPicturesOfItsViewsThatLookLikeThemAndComesBackToLife)
     tap(find("previousMonthButton", find("simpleCalendar")));
     EXPECT_EQ(panel()->trainingSimpleView()->calendar()->fullMonth(), month - 1);
 }
+
+TEST_F(PanelJourney, TheLogConsolesHotSpotKeepsItsTouchesFromTheControlsUnderIt)
+{
+    signIn("coach");
+    open("trainee");
+    QQuickItem *next = find("nextButton", find("trainingExtendedView"));
+    const QRectF hotSpot = bounds("logHotSpot");
+    const QRectF shared = hotSpot.intersected(bounds(next));
+    ASSERT_FALSE(shared.isEmpty()) << "the hot spot lies over the page's NEXT";
+    const QPointF point = shared.center() - hotSpot.topLeft();
+
+    tap("logHotSpot", point);
+    settle();
+    EXPECT_EQ(page(), 0);
+    pressOn("logHotSpot", point);
+    advance(3s);
+    release();
+    settle();
+    EXPECT_TRUE(isShown("logConsole"));
+    EXPECT_EQ(page(), 0);
+
+    tap("logHotSpot", point);
+    settle();
+    EXPECT_FALSE(isShown("logConsole"));
+    EXPECT_EQ(page(), 0);
+    tap(next);
+    settle();
+    EXPECT_EQ(page(), 1) << "beside the hot spot NEXT takes its taps";
+}

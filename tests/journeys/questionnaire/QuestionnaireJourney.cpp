@@ -156,6 +156,44 @@ TEST_F(QuestionnaireJourney, SlidersAndRatedGoals)
     EXPECT_EQ(ratings, (ValueList{26, -1, 100}));
 }
 
+// Each view goes before its skin would see it half destroyed: no binding of a slider's skin may fail.
+TEST_F(QuestionnaireJourney, ARunThatEndsOnASliderStartsTheTrainingCleanly)
+{
+    // A checkpoint of slider questions, so that the run ends on one.
+    ValueList checkpoint;
+    for (const int id : {641, 642}) {
+        checkpoint.append(Record{{"treatmentdatatypeid", id},
+                                 {"treatmentdatatypegroupid", 72},
+                                 {"orderingroup", id - 640},
+                                 {"sequence", "mid"},
+                                 {"minvalue", 1},
+                                 {"maxvalue", 100},
+                                 {"isstring", false},
+                                 {"answer", ""}});
+    }
+    standIn.script("get_questionnaire", {.value = checkpoint});
+    beginCheckpoint();
+    slideTo(0.5);
+    next();
+    settle();
+    EXPECT_EQ(text("navigationButton"), "Finish");
+    slideTo(1);
+    next();
+    settle();
+    expectTraining();
+    EXPECT_THAT(sentQuestions(), (QList{641, 642}));
+}
+
+TEST_F(QuestionnaireJourney, ClosingOnASliderLogsOutCleanly)
+{
+    begin("sliders");
+    tap("okButton");
+    slideTo(0.5);
+    tap("closeIconGroup");
+    settle();
+    EXPECT_TRUE(isAtTheForm());
+}
+
 TEST_F(QuestionnaireJourney, ASecondAnswerWaitsForTheFirst)
 {
     beginCheckpoint();

@@ -3,6 +3,7 @@
 #include "base/util/PasswordUtils.h"
 #include "ui/widgets/console/LoggerComponent.h"
 #include "ui/widgets/inputs/NumericStepper.h"
+#include "ui/widgets/pickers/MobileComboBox.h"
 
 #include <QSignalSpy>
 
@@ -52,6 +53,38 @@ TEST_F(InputsTest, OnAndroidAnInputHasAClearButtonBesideItsOwn)
     EXPECT_EQ(text("field"), "anna");
     tap("clearTextButton");
     EXPECT_EQ(text("field"), "");
+}
+
+TEST_F(InputsTest, AFieldsRuleStaysGreyWhileItIsInUse)
+{
+    MobileComboBox combo;
+    combo.setDataProvider({{.label = "Anna"}, {.label = "Bert"}});
+    load("Column { id: fields; required property QtObject combo; x: 50; y: 50; spacing: 30;"
+         "  TextField { objectName: 'textField'; width: 300 }"
+         "  TextArea { objectName: 'textArea'; width: 300 }"
+         "  PasswordTextInput { objectName: 'password'; width: 300 }"
+         "  TextInputWithButton { objectName: 'search'; buttonLabel: 'GO'; width: 300 }"
+         "  MobileComboBoxSkin { objectName: 'combo'; combo: fields.combo; width: 300 } }",
+         {{"combo", QVariant::fromValue(&combo)}});
+
+    // The two rows of pixels at the field's bottom edge are the rule, and those just above and below it are not.
+    const auto expectOneGreyRule = [this](const char *name) {
+        const QRect field = bounds(name).toRect();
+        const QImage image = grab();
+        QList<bool> isRule;
+        for (int y = field.bottom() - 2; y <= field.bottom() + 2; ++y)
+            isRule.append(image.pixelColor(field.center().x(), y) == QColor(0xD5D8D7));
+        EXPECT_EQ(isRule, QList<bool>({false, true, true, false, false})) << name;
+    };
+    for (const char *field : {"textField", "textArea", "password", "search"}) {
+        expectOneGreyRule(field);
+        tap(field, QPointF(20, bounds(field).height() / 2));
+        expectOneGreyRule(field);
+    }
+    pressOn("combo");
+    expectOneGreyRule("combo");
+    release();
+    closeWindow();
 }
 
 TEST_F(InputsTest, TheLogConsoleOpensOnAnUnbrokenHoldOnly)

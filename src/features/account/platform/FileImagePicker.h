@@ -1,29 +1,10 @@
 #pragma once
 
 #include "features/account/platform/ImagePicker.h"
-#include "features/account/platform/OnDemand.h"
 
-#include <QObject>
-#include <QPointer>
-
-/// The image picker of a desktop: a file dialog.
-class FileImagePicker : public QObject, public ImagePicker
+/// The image picker of a device without a gallery: the app's own chooser of the pictures in its folders.
+class FileImagePicker : public ImagePicker
 {
-    Q_OBJECT
-
 public:
-    FileImagePicker();
-
     void pick(const QObject *context, PickHandler onPicked) override;
-
-private slots:
-    void onAccepted();
-
-private:
-    void setUpDialog();
-
-    OnDemand m_dialog{"ImageFileDialog.qml"};
-    QPointer<QObject> m_fileDialog;
-    QPointer<const QObject> m_context;
-    PickHandler m_onPicked;
 };

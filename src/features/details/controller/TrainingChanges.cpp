@@ -77,12 +77,32 @@ void TrainingsController::setRolePassword(const QString &roleId, const QString &
 
 void TrainingsController::extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers)
 {
-    handlers.success = [isExtendPlus, onExtended = handlers.success](const Value &answer) {
+    handlers.success = [this, roleId, isExtendPlus, onExtended = handlers.success](const Value &answer) {
         if (isExtendPlus)
             showCredentials(answer["userInfo"]);
+        else
+            reloadExtended(roleId);
         onExtended(answer);
     };
     save(EXTEND_TRAINING, {roleId, planId}, std::move(handlers));
+}
+
+/// What a plain extension changes of the open training, which the settings page shows.
+void TrainingsController::reloadExtended(int roleId)
+{
+    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    const QObject *context = m_coachData.context();
+    Commands::runEvent(GET_STATUS_FOR_ADD_DAYS, roleId,
+                       {.context = context, .success = [data](const std::optional<DaysStatusVO> &days) {
+                            if (days)
+                                data->keepDaysStatus(*days);
+                        }});
+    Commands::runEvent(GET_TRAINING_STATUS, roleId, {.context = context, .success = [data](const Value &status) {
+                                                         data->setTrainingStatus(status.toInt());
+                                                     }});
+    Commands::runEvent(GET_EXTENDED_PLANS, roleId, {.context = context, .success = [data](const Value &plans) {
+                                                        data->setExtendedTrainings(plans.elements());
+                                                    }});
 }
 
 void TrainingsController::addTrainingDays(int roleId, int days, Handlers<Value> handlers)

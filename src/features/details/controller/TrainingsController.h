@@ -45,7 +45,8 @@ public:
     void setTrainingStatus(double roleId, Handlers<Value> handlers);
     void setTrainingWeight(int trainingRoleId, int weightPercent, bool reduceWeight, Handlers<Value> handlers);
     void setRolePassword(const QString &roleId, const QString &password, Handlers<Value> handlers);
-    /// A plus extension starts a second training, whose credentials are then shown.
+    /// A plus extension starts a second training, whose credentials are then shown. After a plain one the days, the
+    /// status and the plans of the training are asked for again.
     void extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers);
     void addTrainingDays(int roleId, int days, Handlers<Value> handlers);
     void removeExerciseFromTraining(int roleId, int gameId, Handlers<Value> handlers);
@@ -61,6 +62,7 @@ private:
 
     template <typename Data>
     void save(EventType<Data, Value> type, std::type_identity_t<Data> data, Handlers<Value> handlers);
+    void reloadExtended(int roleId);
 
     RecordLoad m_firstPage;
     RecordLoad m_gamesGraphs;

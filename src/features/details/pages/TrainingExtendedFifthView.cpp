@@ -70,9 +70,10 @@ TrainingExtendedFifthView::TrainingExtendedFifthView()
     });
     emit MainModel::instance()->timeZonesChange();
 
-    // These two may arrive after the page was filled.
+    // These may arrive after the page was filled.
     connect(coachData(), &CoachDataVO::trainingStatusChanged, this, &TrainingExtendedFifthView::fillStatus);
     connect(coachData(), &CoachDataVO::extendedPlansChanged, this, &TrainingExtendedFifthView::fillExtensions);
+    connect(coachData(), &CoachDataVO::daysStatusKept, this, &TrainingExtendedFifthView::fillDays);
 
     TrainingExtendedFifthView::commitData();
     TrainingExtendedFifthView::updateStrings();
@@ -138,12 +139,7 @@ void TrainingExtendedFifthView::commitData()
     m_timeZoneCombobox.setSelectedData(settings.timeZoneId);
     fillStatus();
 
-    // The limits first, so that the value is not held to the last training's.
-    const DaysStatusVO &days = data->currentDaysStatus();
-    m_daysStepper.setMinimum(days.totNoOfDays);
-    m_daysStepper.setMaximum(days.totNoOfDays + days.daysThatCanBeAdded);
-    m_daysStepper.setValue(days.totNoOfDays);
-    m_daysSaveEnabled = false;
+    fillDays();
 
     const TreatmentInfoVO &info = data->currentTreatmentInfo();
     m_zrtVisible = info.hasZRTAddUp;
@@ -175,6 +171,17 @@ void TrainingExtendedFifthView::fillStatus()
     m_trainingStatusComboBox.setDataProvider(items);
     m_trainingStatusComboBox.setSelectedIndex(0);
     m_statusEnabled = items.size() > 1;
+    emit changed();
+}
+
+void TrainingExtendedFifthView::fillDays()
+{
+    // The limits first, so that the value is not held to the last training's.
+    const DaysStatusVO &days = coachData()->currentDaysStatus();
+    m_daysStepper.setMinimum(days.totNoOfDays);
+    m_daysStepper.setMaximum(days.totNoOfDays + days.daysThatCanBeAdded);
+    m_daysStepper.setValue(days.totNoOfDays);
+    m_daysSaveEnabled = false;
     emit changed();
 }
 

@@ -95,6 +95,7 @@ private:
     static CoachDataVO *coachData();
     static int roleId();
     void fillStatus();
+    void fillDays();
     void fillExtensions();
     void fillTimes();
     void markSaved(const QString &button, bool saved);

@@ -15,10 +15,6 @@ ExtendedPageFrame {
     page: view
     title: qsTrId("trainingSettings").toUpperCase()
 
-    WheelHandler {
-        onWheel: skin.view.closeDropDowns()
-    }
-
     // The first group: the trainee and the training's state
     Heading {
         text: qsTrId("genderHeading")

@@ -6,9 +6,10 @@ Item {
     id: row
 
     required property var modelData
-    readonly property int titleWidth: 250
-    /// Right of the scale, for half a scale title and the width of a bar, which stands right of its value.
-    readonly property int titleRoom: 46
+    /// The question's width, and the place and length of the scale right of it.
+    required property int titleWidth
+    required property int scaleX
+    required property int scaleWidth
 
     implicitHeight: Math.max(question.implicitHeight, scale.visible ? scale.implicitHeight : notAnswered.implicitHeight)
                     + Theme.space16
@@ -35,8 +36,8 @@ Item {
         min: row.modelData.from ?? 0
         values: row.modelData.marks ?? []
         visible: row.modelData.preferNotToAnswer === undefined
-        width: row.width - x - row.titleRoom
-        x: row.titleWidth + Theme.space16
+        width: row.scaleWidth
+        x: row.scaleX
     }
 
     Label {

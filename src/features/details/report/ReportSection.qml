@@ -16,6 +16,9 @@ ColumnLayout {
     default property alias middle: middle.data
     /// That of the questions in the rows, so that the titles stand over the rows' scales.
     readonly property int titleWidth: 250
+    /// The rows' scales: with a bar's width at their end, they reach the right edge of the 829 wide page.
+    readonly property int scaleX: titleWidth + Theme.space8
+    readonly property int scaleWidth: 563
 
     readonly property bool shown: section.shown ?? false
 
@@ -70,9 +73,6 @@ ColumnLayout {
     Item {
         id: scaleTitles
 
-        readonly property real scaleX: part.titleWidth + Theme.space16
-        // As in the rows: room for half a title at the right.
-        readonly property real scaleWidth: width - scaleX - 46
         readonly property real span: Math.max(1, (part.section.scaleTo ?? 1) - (part.section.scaleFrom ?? 0))
 
         objectName: "scaleTitles"
@@ -94,8 +94,8 @@ ColumnLayout {
                 width: 84
                 wrapMode: Text.Wrap
                 // Centred over the bars of the value.
-                x: scaleTitles.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span
-                   * scaleTitles.scaleWidth + 4 - width / 2
+                x: part.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span * part.scaleWidth
+                   + 4 - width / 2
             }
         }
     }
@@ -115,7 +115,11 @@ ColumnLayout {
 
             model: part.section.rows ?? []
 
-            ProgressReportListRenderer {}
+            ProgressReportListRenderer {
+                scaleWidth: part.scaleWidth
+                scaleX: part.scaleX
+                titleWidth: part.titleWidth
+            }
         }
     }
 }

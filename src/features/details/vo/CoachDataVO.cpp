@@ -16,6 +16,12 @@ double CoachDataVO::currentAverageTrainingTime() const
     return CollectionUtils::getCollectionSumByField(trainingDays().last(DAYS), &TimeGraphVO::active) / DAYS;
 }
 
+void CoachDataVO::keepDaysStatus(const DaysStatusVO &status)
+{
+    m_parts.daysStatus = status;
+    emit daysStatusKept();
+}
+
 void CoachDataVO::setTrainingStatus(int status)
 {
     m_parts.trainingStatus = status;

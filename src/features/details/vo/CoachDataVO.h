@@ -33,6 +33,8 @@ public:
     void setCurrentUserSettings(const SettingsVO &settings) { store(m_parts.userSettings, settings); }
     DaysStatusVO &currentDaysStatus() { return m_parts.daysStatus; }
     void setCurrentDaysStatus(const DaysStatusVO &status) { store(m_parts.daysStatus, status); }
+    /// The days as the server has them since; counts nothing.
+    void keepDaysStatus(const DaysStatusVO &status);
     const QuestionnaireAnswerVO &questionnaireData() const { return m_parts.questionnaire; }
     void setQuestionnaireData(const QuestionnaireAnswerVO &answers) { store(m_parts.questionnaire, answers); }
     const QList<TimeGraphVO> &trainingDays() const { return m_parts.trainingDays; }
@@ -56,6 +58,7 @@ public:
 signals:
     void trainingStatusChanged();
     void extendedPlansChanged();
+    void daysStatusKept();
 
 private:
     struct Parts

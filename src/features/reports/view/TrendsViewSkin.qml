@@ -34,10 +34,11 @@ Rectangle {
 
         Label {
             objectName: "header"
+            horizontalAlignment: Text.AlignHCenter
             styleName: "heading"
             text: qsTrId("ReportsHeaderAccount").toUpperCase()
             width: parent.width
-            y: Theme.space24
+            y: Theme.space16
         }
 
         Rectangle {

@@ -244,8 +244,9 @@ void WendrelController::optionsQuestionAnswer(int questionId, const QList<int> &
 
 void WendrelController::freeTextQuestionAnswer(int questionId, const QString &answer, Handlers<Value> handlers)
 {
-    Commands::runEvent(CommandEvent::FREE_TEXT_QUESTION_ANSWER, {{"questionId", questionId}, {"answer", answer}},
-                       std::move(handlers));
+    // An answer that was never typed is the empty text, as the server knows no null answer.
+    Commands::runEvent(CommandEvent::FREE_TEXT_QUESTION_ANSWER,
+                       {{"questionId", questionId}, {"answer", answer.isNull() ? "" : answer}}, std::move(handlers));
 }
 
 void WendrelController::resourceDone(int resourceId, bool backToMainState)

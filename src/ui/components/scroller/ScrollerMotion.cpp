@@ -26,6 +26,22 @@ bool hasEditableTextAt(const QQuickItem &item, QPointF scenePosition)
                                [&](const QQuickItem *child) { return hasEditableTextAt(*child, scenePosition); });
 }
 
+/// Below `item`, under the point: a scroller that keeps its swipes to itself.
+bool hasSwipeKeeperAt(const QQuickItem &item, QPointF scenePosition)
+{
+    return std::ranges::any_of(item.childItems(), [&](const QQuickItem *child) {
+        if (!child->isVisible() || !child->isEnabled())
+            return false;
+        const bool contains = child->contains(child->mapFromScene(scenePosition));
+        if (!contains && child->clip())
+            return false;
+        const auto *motion = qobject_cast<const ScrollerMotion *>(child->property("motion").value<QObject *>());
+        if (contains && motion && motion->flickable() == child && motion->property("keepsSwipes").toBool())
+            return true;
+        return hasSwipeKeeperAt(*child, scenePosition);
+    });
+}
+
 } // namespace
 
 ScrollerMotion::ScrollerMotion(QObject *parent)
@@ -195,6 +211,12 @@ void ScrollerMotion::setEditingText(bool editing)
         emit draggableChanged();
 }
 
+void ScrollerMotion::setYieldingSwipe(bool yielding)
+{
+    if (std::exchange(m_yieldingSwipe, yielding) != yielding)
+        emit draggableChanged();
+}
+
 void ScrollerMotion::setInteracting(bool interacting)
 {
     if (std::exchange(m_interacting, interacting) == interacting)
@@ -253,13 +275,18 @@ bool ScrollerMotion::filterWindowEvent(QEvent *event)
             m_animation.setCurrentTime(m_animation.duration());
         if (m_disableDrag)
             return true;
-        if (!AppConsts::IS_MOBILE() && m_flickable)
-            setEditingText(hasEditableTextAt(*m_flickable, static_cast<QPointerEvent *>(event)->point(0).position()));
+        if (m_flickable) {
+            const QPointF position = static_cast<QPointerEvent *>(event)->point(0).position();
+            if (!AppConsts::IS_MOBILE())
+                setEditingText(hasEditableTextAt(*m_flickable, position));
+            setYieldingSwipe(hasSwipeKeeperAt(*m_flickable, position));
+        }
         return false;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         setEditingText(false);
+        setYieldingSwipe(false);
         return false;
     default:
         return false;
@@ -268,6 +295,7 @@ bool ScrollerMotion::filterWindowEvent(QEvent *event)
 
 void ScrollerMotion::onWheel(QWheelEvent *event)
 {
+    emit wheelTurned();
     const bool scrolls = flickableValue("contentHeight") > flickableValue("height");
     event->setAccepted(scrolls);
     if (!scrolls || m_glide != Glide::None)

@@ -19,6 +19,9 @@ class ScrollerMotion : public QObject
     Q_PROPERTY(bool disableDrag READ disableDrag WRITE setDisableDrag NOTIFY draggableChanged)
     Q_PROPERTY(bool draggable READ draggable NOTIFY draggableChanged)
     Q_PROPERTY(bool bounces READ bounces CONSTANT)
+    /// A swipe that starts on this scroller moves it alone: the scrollers around it keep still, also when this one is
+    /// at an end of its range or has nothing to scroll.
+    Q_PROPERTY(bool keepsSwipes MEMBER m_keepsSwipes NOTIFY keepsSwipesChanged)
     /// Of this scroller, or of one inside it.
     Q_PROPERTY(bool isInTouchInteraction READ isInTouchInteraction NOTIFY isInTouchInteractionChanged)
 
@@ -32,7 +35,7 @@ public:
     bool disableDrag() const { return m_disableDrag; }
     /// Refused while a snap runs.
     void setDisableDrag(bool disable);
-    bool draggable() const { return !m_disableDrag && !m_editingText; }
+    bool draggable() const { return !m_disableDrag && !m_editingText && !m_yieldingSwipe; }
     static bool bounces();
     bool isInTouchInteraction() const { return m_interactions > 0; }
 
@@ -48,6 +51,7 @@ public:
 signals:
     void flickableChanged();
     void pagingChanged();
+    void keepsSwipesChanged();
     void draggableChanged();
     void isInTouchInteractionChanged();
     void positionChanged();
@@ -55,6 +59,8 @@ signals:
     /// Of this scroller alone.
     void touchInteractionStart();
     void touchInteractionEnd();
+    /// At every wheel event that reaches the content, whether or not it scrolls.
+    void wheelTurned();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,6 +80,7 @@ private:
     void endGlide();
     void lock(bool locked);
     void setEditingText(bool editing);
+    void setYieldingSwipe(bool yielding);
     void setInteracting(bool interacting);
     void countInteraction(int change);
     void watchWindow(QQuickWindow *window);
@@ -90,5 +97,8 @@ private:
     bool m_paging = false;
     bool m_disableDrag = false;
     bool m_editingText = false;
+    bool m_keepsSwipes = false;
+    /// The press lies on a scroller inside that keeps its swipes.
+    bool m_yieldingSwipe = false;
     bool m_interacting = false;
 };

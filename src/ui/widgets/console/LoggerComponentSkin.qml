@@ -1,7 +1,7 @@
 import QtQuick
 import Pavlet.Ui
 
-/// The hidden log console. Its hot spot is its bottom right corner; until it opens, touches there reach the app too.
+/// The hidden log console. Its hot spot is its bottom right corner, and touches there reach nothing under it.
 Item {
     id: skin
 
@@ -15,20 +15,17 @@ Item {
         Component.onCompleted: setSource("LogConsole.qml", {view: skin.view})
     }
 
-    Item {
-        id: hotSpot
-
+    // Once the console is open, its close button in the same corner takes the taps, and the press that opened it
+    // ends without one.
+    MouseArea {
         objectName: "logHotSpot"
         anchors.bottom: parent.bottom
         anchors.right: parent.right
+        enabled: !skin.view.isLogVisible
         height: Theme.touchTarget
         width: Theme.touchTarget
 
-        PointHandler {
-            readonly property bool isInside: active && hotSpot.contains(point.position)
-
-            onActiveChanged: skin.view.setHeld(active)
-            onIsInsideChanged: skin.view.setInside(isInside)
-        }
+        onContainsMouseChanged: skin.view.setInside(containsMouse)
+        onPressedChanged: skin.view.setHeld(pressed)
     }
 }

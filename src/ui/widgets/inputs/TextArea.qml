@@ -6,6 +6,8 @@ import Pavlet.Ui
 InputRule {
     property alias text: area.text
     property alias placeholderText: area.placeholderText
+    /// For a frame around the area, which shows when it is in use.
+    readonly property bool isActive: area.activeFocus
 
     function takeFocus() {
         area.forceActiveFocus();
@@ -13,7 +15,6 @@ InputRule {
 
     implicitHeight: 120
     implicitWidth: 300
-    isActive: area.activeFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     onActiveFocusChanged: if (activeFocus) area.forceActiveFocus()

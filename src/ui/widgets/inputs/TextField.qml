@@ -35,7 +35,6 @@ T.TextField {
 
         InputRule {
             anchors.fill: parent
-            isActive: field.activeFocus
             visible: field.ruleVisible
         }
     }

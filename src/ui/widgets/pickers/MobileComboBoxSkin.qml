@@ -27,9 +27,7 @@ T.AbstractButton {
     rightPadding: downIcon.width + Theme.space4
     text: combo?.label ?? ""
 
-    background: InputRule {
-        isActive: control.down || callout.isOpen
-    }
+    background: InputRule {}
     contentItem: IconLabel {
         color: Theme.strongText
         icon: control.showIcon ? control.combo?.icon || control.defaultIcon : ""

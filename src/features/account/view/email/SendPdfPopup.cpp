@@ -2,6 +2,7 @@
 
 #include "base/util/Logger.h"
 #include "base/util/StringUtil.h"
+#include "features/account/business/MailResult.h"
 #include "ui/navigation/UIUtil.h"
 
 using namespace std::chrono_literals;
@@ -68,9 +69,15 @@ void SendPdfPopup::removeEmailItem(int index)
     emit emailsChanged();
 }
 
+/// Text left in the input is meant as an address too: one that is not valid keeps the dialog open rather than go
+/// unsent without a word.
 void SendPdfPopup::send()
 {
     addTypedAddress();
+    if (!m_storedValueOfText.trimmed().isEmpty()) {
+        MailResult::showMessage("sendMailInvalidEmailAddress");
+        return;
+    }
     acceptWith(m_emails);
 }
 

@@ -44,7 +44,6 @@ ItemDetailsSkin {
     InputRule {
         Layout.fillWidth: true
         Layout.preferredHeight: 48
-        isActive: input.activeFocus || fakeInput.activeFocus
 
         Scroller {
             id: scroller
