@@ -65,6 +65,10 @@ protected:
             if (m_measuring)
                 m_tally.longestFrameGapMs = std::max(m_tally.longestFrameGapMs, sinceFrame.elapsed());
             sinceFrame.restart();
+            // A window that shows nothing new draws no frame: this one draws on, so that a gap is the interface
+            // waiting.
+            if (m_measuring)
+                window()->update();
         });
         for (quint32 i = 0; i < actions; ++i) {
             sinceFrame.restart();
@@ -243,15 +247,13 @@ private:
     bool m_measuring = false;
 };
 
-// Off until the video plays on after every marker jump: Qt's FFmpeg back end stops reading about three seconds after
-// a jump whose cue quiz has been answered (seed 1 gives 4 such freezes in 50 actions), and after some seeks onto
-// bytes not fetched yet. Run them by hand with --gtest_also_run_disabled_tests and PAVLET_VIDEO_SEED.
-TEST_F(VideoSeekJourney, DISABLED_PlaysOnFromWhereverTheTimelineSendsIt)
+// Other seeds and lengths: PAVLET_VIDEO_SEED and PAVLET_VIDEO_ACTIONS.
+TEST_F(VideoSeekJourney, PlaysOnFromWhereverTheTimelineSendsIt)
 {
     expectSound(run(setting("PAVLET_VIDEO_SEED", 1), setting("PAVLET_VIDEO_ACTIONS", 50)));
 }
 
-TEST_F(VideoSeekJourney, DISABLED_PlaysOnFromBytesNotFetchedYet)
+TEST_F(VideoSeekJourney, PlaysOnFromBytesNotFetchedYet)
 {
     launch();
     standIn.script("/resources/videos/focus.mp4", {.bytesPerSecond = SLOW_BYTES_PER_SECOND, .server = "media"});

@@ -254,6 +254,9 @@ void VideoPlayer::cueStop(int index, bool jump)
         // A paused video has no time report to wait for.
         m_waitForPause = m_playing;
         m_progressPosition = -1;
+        // The timeline goes to the cue at once, as for any seek, and not at the jump's first time report.
+        m_position = cue.begin;
+        emit positionChanged();
         m_media->seek(cue.begin);
         if (!m_waitForPause)
             m_media->pause();
