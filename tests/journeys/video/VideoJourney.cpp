@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr QLatin1StringView VIDEO_PATH{"/resources/videos/focus.mp4"};
+
 /// Whether a library of that name is loaded into the process.
 bool isLoaded(const QString &name)
 {
@@ -58,6 +60,74 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     settle();
     EXPECT_EQ(sent("resourcedone/").size(), 1);
     EXPECT_TRUE(isReachable("resource102")) << "the quiz after the video opens";
+}
+
+TEST_F(VideoJourney, CompletesOnceAtItsEndAfterAPauseAndAResume)
+{
+    openVideo();
+    waitForPosition(0.5);
+    VideoPlayer *video = player();
+    int completes = 0;
+    double completedAt = 0;
+    QObject::connect(video, &VideoPlayer::complete, video, [&] {
+        ++completes;
+        completedAt = video->position();
+    });
+
+    seekTo(90);
+    waitForPosition(91);
+    tap("videoPlayButton");
+    waitUntil([this] { return !player()->isPlaying(); }, "the video pauses");
+    const double pausedAt = player()->position();
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 500)
+        frames(1);
+    EXPECT_NEAR(player()->position(), pausedAt, 0.1) << "a paused video stays where it is";
+
+    tap("videoPlayButton");
+    waitUntil([] { return popup() == nullptr; }, "the video plays to its end and its dialog closes");
+    EXPECT_EQ(completes, 1);
+    EXPECT_GE(completedAt, 95) << "it completes at its end";
+    settle();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(sent("resourcedone/").size(), 1);
+}
+
+TEST_F(VideoJourney, ClosedWhilePlayingOrWhileASeekWaitsForBytesItCountsAsDoneWithoutCompleting)
+{
+    openResourceCentre();
+    for (const bool seekWaits : {false, true}) {
+        SCOPED_TRACE(seekWaits ? "while a seek waits for bytes" : "while it plays");
+        if (seekWaits) {
+            // The first transfer is slow and every later one is held, so a seek far ahead waits for its bytes.
+            standIn.script(VIDEO_PATH, {.bytesPerSecond = 100'000, .server = "media", .times = 1});
+            standIn.script(VIDEO_PATH, {.hold = true, .server = "media"});
+        }
+        const qsizetype asked = standIn.calls(VIDEO_PATH).size();
+        tapVideo();
+        waitForPosition(1);
+        VideoPlayer *video = player();
+        int completes = 0;
+        QObject::connect(video, &VideoPlayer::complete, video, [&] { ++completes; });
+        if (seekWaits) {
+            seekTo(80);
+            waitUntil([&] { return standIn.calls(VIDEO_PATH).size() > asked + 1; },
+                      "the seek asks for the bytes at its new place");
+            frames(2);
+            EXPECT_EQ(player()->position(), 80) << "no time is reported before the bytes come";
+        }
+
+        QElapsedTimer closing;
+        closing.start();
+        tap("closeButton");
+        EXPECT_EQ(popup(), nullptr) << "the dialog goes with the frame of the tap";
+        EXPECT_LT(closing.elapsed(), 200) << "nothing waits for the bytes";
+        settle();
+        EXPECT_EQ(completes, 0);
+        EXPECT_EQ(sent("resourcedone/").size(), seekWaits ? 2 : 1);
+    }
+    standIn.release();
 }
 
 TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
