@@ -122,7 +122,7 @@ TEST_F(VideoJourney, ClosedWhilePlayingOrWhileASeekWaitsForBytesItCountsAsDoneWi
         closing.start();
         tap("closeButton");
         EXPECT_EQ(popup(), nullptr) << "the dialog goes with the frame of the tap";
-        EXPECT_LT(closing.elapsed(), 200) << "nothing waits for the bytes";
+        EXPECT_LT(closing.elapsed(), FRAME_LIMIT_MS) << "nothing waits for the bytes";
         settle();
         EXPECT_EQ(completes, 0);
         EXPECT_EQ(sent("resourcedone/").size(), seekWaits ? 2 : 1);

@@ -4,6 +4,14 @@
 #include "support/AppFixture.h"
 #include "ui/popup/PopupFactory.h"
 
+/// The longest the interface may be held up: one frame of the stepped window, which draws in software, with room for a
+/// busy machine. An unoptimised build, such as the one with the sanitizers, draws a frame several times slower.
+#ifdef NDEBUG
+inline constexpr qint64 FRAME_LIMIT_MS = 200;
+#else
+inline constexpr qint64 FRAME_LIMIT_MS = 600;
+#endif
+
 /// The resource centre's first video, played by the real media back end from the stand-in's media server.
 class VideoJourney : public AppFixture
 {

@@ -95,8 +95,7 @@ protected:
         EXPECT_EQ(tally.freezes, 0);
         EXPECT_EQ(tally.falseEnds, 0);
         EXPECT_EQ(tally.misplaced, 0);
-        // One frame of the stepped window, which draws in software, with room for a busy machine.
-        EXPECT_LT(tally.longestFrameGapMs, 200) << "a seek holds up the interface";
+        EXPECT_LT(tally.longestFrameGapMs, FRAME_LIMIT_MS) << "a seek holds up the interface";
     }
 
 private:
