@@ -212,7 +212,7 @@ private:
                 ++m_tally.freezes;
                 std::cout << "Sent to " << target << " s, stays at " << player()->position() << " s"
                           << (player()->isPlaying() ? ", playing" : ", paused")
-                          << (player()->hasFailed() ? ", failed" : "") << std::endl;
+                          << (player()->hasFailed() ? ", failed" : "") << '\n';
                 reopen();
                 return;
             }
@@ -222,7 +222,7 @@ private:
         const double at = player()->position();
         if (at < target - 1 || at > target + double(since.elapsed()) / 1000 + 1.5) {
             ++m_tally.misplaced;
-            std::cout << "Sent to " << target << " s, played on from " << at << " s" << std::endl;
+            std::cout << "Sent to " << target << " s, played on from " << at << " s" << '\n';
         }
     }
 
