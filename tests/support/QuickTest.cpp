@@ -45,7 +45,6 @@ private:
 namespace {
 
 constexpr auto PEER_LIMIT = 30s;
-constexpr int MOVE_STEPS = 12;
 constexpr int MOVE_STEP_MS = 16;
 constexpr int REST_BEFORE_RELEASE_MS = 300;
 
@@ -224,10 +223,10 @@ void QuickTest::pressOn(const Target &target, std::optional<QPointF> point)
     flush();
 }
 
-void QuickTest::moveBy(QPointF distance)
+void QuickTest::moveBy(QPointF distance, int steps)
 {
-    for (int i = 0; i < MOVE_STEPS; ++i) {
-        m_pointer += designToScreen().map(distance) / MOVE_STEPS;
+    for (int i = 0; i < steps; ++i) {
+        m_pointer += designToScreen().map(distance) / steps;
         if (m_touch)
             QTest::touchEvent(m_window, touchScreen()).move(0, m_pointer.toPoint());
         else

@@ -71,7 +71,10 @@ protected:
     /// A point is in the target's own coordinates; none means its middle.
     void tap(const Target &target, std::optional<QPointF> point = {});
     void pressOn(const Target &target, std::optional<QPointF> point = {});
-    void moveBy(QPointF distance);
+    static constexpr int MOVE_STEPS = 12;
+
+    /// In `steps` moves of the pointer, a frame apart.
+    void moveBy(QPointF distance, int steps = MOVE_STEPS);
     void release();
     /// Presses, moves and lets go at rest, so nothing is thrown.
     void drag(const Target &target, QPointF distance, std::optional<QPointF> from = {});

@@ -12,5 +12,7 @@ class MediaBackendPlugin : public QObject, public MediaEngineFactory
     Q_INTERFACES(MediaEngineFactory)
 
 public:
+    MediaBackendPlugin();
+
     std::unique_ptr<MediaEngine> create(MediaEngine::Listener &listener) override;
 };

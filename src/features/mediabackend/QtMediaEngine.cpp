@@ -1,118 +1,188 @@
 #include "features/mediabackend/QtMediaEngine.h"
 
 #include <QAudioDevice>
-#include <QCoreApplication>
+#include <QAudioOutput>
 #include <QMediaDevices>
+#include <QSemaphore>
+
+#include <memory>
+
+/// The player's own thread, where the player is made, driven and deleted.
+class PlayerThread : public QThread
+{
+public:
+    explicit PlayerThread(std::function<void(QMediaPlayer &)> setUp)
+        : m_setUp(std::move(setUp))
+    {
+        setObjectName("MediaPlayer");
+    }
+
+    /// Starts the thread and returns once its player is there.
+    QMediaPlayer *begin()
+    {
+        start();
+        m_made.acquire();
+        return m_player;
+    }
+
+protected:
+    void run() override
+    {
+        QMediaPlayer player;
+        // A machine without a sound device plays the picture alone.
+        std::unique_ptr<QAudioOutput> audio;
+        if (!QMediaDevices::audioOutputs().isEmpty()) {
+            audio = std::make_unique<QAudioOutput>();
+            player.setAudioOutput(audio.get());
+        }
+        m_setUp(player);
+        m_player = &player;
+        m_made.release();
+        exec();
+        player.setAudioOutput(nullptr);
+    }
+
+private:
+    std::function<void(QMediaPlayer &)> m_setUp;
+    QSemaphore m_made;
+    QMediaPlayer *m_player = nullptr;
+};
 
 QtMediaEngine::QtMediaEngine(Listener &listener)
     : m_listener(listener)
 {
-    // A machine without a sound device plays the picture alone.
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
-        m_audio = std::make_unique<QAudioOutput>();
-        m_player.setAudioOutput(m_audio.get());
-    }
-    QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_context,
-                     [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
-    QObject::connect(&m_player, &QMediaPlayer::positionChanged, &m_context,
-                     [this](qint64 ms) { m_listener.mediaPosition(double(ms) / 1000); });
-    QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged, &m_context,
-                     [this](QMediaPlayer::PlaybackState state) {
-                         if (state == QMediaPlayer::PlayingState)
-                             m_listener.mediaStarted();
-                         else if (state == QMediaPlayer::PausedState)
-                             m_listener.mediaPaused();
-                     });
-    QObject::connect(&m_player, &QMediaPlayer::durationChanged, &m_context,
-                     [this] { m_listener.mediaDurationChanged(); });
-    QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_context,
-                     [this](QMediaPlayer::Error error, const QString &text) {
-                         if (error != QMediaPlayer::NoError)
-                             m_listener.mediaFailed(text);
-                     });
+    m_thread = new PlayerThread([this](QMediaPlayer &player) {
+        // Each announcement is taken on the interface thread; the error text is read where the player lives.
+        QObject::connect(
+            &player, &QMediaPlayer::mediaStatusChanged, &player, [this, &player](QMediaPlayer::MediaStatus status) {
+                const QString error = status == QMediaPlayer::InvalidMedia ? player.errorString() : QString();
+                QMetaObject::invokeMethod(
+                    &m_context, [this, status, error] { onStatus(status, error); }, Qt::QueuedConnection);
+            });
+        QObject::connect(&player, &QMediaPlayer::positionChanged, &m_context, [this](qint64 ms) {
+            // Reports from before the newest seek are from the old place.
+            if (m_seeking)
+                return;
+            m_position = double(ms) / 1000;
+            m_listener.mediaPosition(m_position);
+        });
+        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &m_context,
+                         [this](QMediaPlayer::PlaybackState state) {
+                             m_playing = state == QMediaPlayer::PlayingState;
+                             if (state == QMediaPlayer::PlayingState)
+                                 m_listener.mediaStarted();
+                             else if (state == QMediaPlayer::PausedState)
+                                 m_listener.mediaPaused();
+                         });
+        QObject::connect(&player, &QMediaPlayer::durationChanged, &m_context, [this](qint64 ms) {
+            m_duration = double(ms) / 1000;
+            m_listener.mediaDurationChanged();
+        });
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &m_context,
+                         [this](QMediaPlayer::Error error, const QString &text) {
+                             if (error != QMediaPlayer::NoError)
+                                 m_listener.mediaFailed(text);
+                         });
+    });
+    m_player = m_thread->begin();
 }
 
 QtMediaEngine::~QtMediaEngine()
 {
-    // Nothing is announced while the player goes, and it lets go of a device before its owner can.
-    m_player.disconnect(&m_context);
+    // Nothing is announced while the player goes, and it lets go of a device before its owner can. The owner has
+    // interrupted the device first, so a read that waited for bytes has ended and the player's thread is free.
     if (m_sink)
         m_sink->disconnect(&m_context);
-    m_player.stop();
-    m_player.setSourceDevice(nullptr);
+    PlayerThread *thread = m_thread;
+    post([thread](QMediaPlayer &player) {
+        player.disconnect();
+        player.stop();
+        player.setVideoSink(nullptr);
+        player.setSourceDevice(nullptr);
+        thread->quit();
+    });
+    thread->wait();
+    delete thread;
+}
+
+void QtMediaEngine::post(std::function<void(QMediaPlayer &)> call)
+{
+    QMetaObject::invokeMethod(
+        m_player, [player = m_player, call = std::move(call)] { call(*player); }, Qt::QueuedConnection);
 }
 
 void QtMediaEngine::play(const QUrl &url)
 {
-    m_readsDevice = false;
-    m_player.setSource(url);
-    m_player.play();
+    m_playAsked = true;
+    post([url](QMediaPlayer &player) {
+        player.setSource(url);
+        player.play();
+    });
 }
 
 void QtMediaEngine::play(QIODevice *device, const QUrl &url)
 {
-    m_readsDevice = true;
-    m_player.setSourceDevice(device, url);
-    m_player.play();
+    m_playAsked = true;
+    post([device, url](QMediaPlayer &player) {
+        player.setSourceDevice(device, url);
+        player.play();
+    });
 }
 
 void QtMediaEngine::play()
 {
-    m_player.play();
+    // A play while it plays is not passed on: the back end only plays on.
+    if (std::exchange(m_playAsked, true))
+        return;
+    post([](QMediaPlayer &player) { player.play(); });
 }
 
 void QtMediaEngine::pause()
 {
-    m_player.pause();
+    m_playAsked = false;
+    post([](QMediaPlayer &player) { player.pause(); });
 }
 
 void QtMediaEngine::stop()
 {
-    m_player.stop();
+    m_playAsked = false;
+    post([](QMediaPlayer &player) { player.stop(); });
 }
 
 void QtMediaEngine::seek(double seconds)
 {
     const auto target = qint64(seconds * 1000);
-    // Only a seek that the back end carries out ends the read that waits.
-    if (m_player.isSeekable() && target != m_player.position())
-        dropPendingReads();
-    m_player.setPosition(target);
+    m_lastSeek = target;
+    m_seeking = true;
+    m_position = seconds;
+    // A seek is posted only when none waits: the one posted takes the newest target when its turn comes.
+    if (m_nextSeek->exchange(target) >= 0)
+        return;
+    post([next = m_nextSeek, context = &m_context, this](QMediaPlayer &player) {
+        const qint64 ms = next->exchange(-1);
+        if (ms < 0)
+            return;
+        player.setPosition(ms);
+        QMetaObject::invokeMethod(
+            context, [this, ms] { onSeekDone(ms); }, Qt::QueuedConnection);
+    });
 }
 
-void QtMediaEngine::dropPendingReads()
+void QtMediaEngine::onSeekDone(qint64 ms)
 {
-    // The back end asks for each range of a device through calls queued to its source on the interface thread. A seek
-    // ends the read that waits for them, but the queued calls would still run after it and hand the old place's bytes
-    // to the first read after the seek: every later read is then answered with the bytes of the one before, the
-    // picture breaks up and playing stops. The calls are dropped before the seek, while that read still waits.
-    if (!m_readsDevice)
-        return;
-    for (QObject *child : m_player.findChildren<QObject *>()) {
-        if (qstrcmp(child->metaObject()->className(), "QGstAppSrc") == 0)
-            QCoreApplication::removePostedEvents(child, QEvent::MetaCall);
+    // Only the newest seek holds the position; the listener hears of it once the player has carried it out.
+    if (ms == m_lastSeek && *m_nextSeek < 0) {
+        m_seeking = false;
+        m_listener.mediaSeeked();
     }
 }
 
 void QtMediaEngine::setMuted(bool muted)
 {
-    if (m_audio)
-        m_audio->setMuted(muted);
-}
-
-bool QtMediaEngine::isPlaying() const
-{
-    return m_player.playbackState() == QMediaPlayer::PlayingState;
-}
-
-double QtMediaEngine::position() const
-{
-    return double(m_player.position()) / 1000;
-}
-
-double QtMediaEngine::duration() const
-{
-    return double(m_player.duration()) / 1000;
+    post([muted](const QMediaPlayer &player) {
+        if (QAudioOutput *audio = player.audioOutput())
+            audio->setMuted(muted);
+    });
 }
 
 QSize QtMediaEngine::videoSize() const
@@ -125,7 +195,11 @@ void QtMediaEngine::setVideoSink(QObject *sink)
     if (m_sink)
         m_sink->disconnect(&m_context);
     m_sink = qobject_cast<QVideoSink *>(sink);
-    m_player.setVideoSink(m_sink);
+    // A sink that goes must be let go of before it does, so this waits for the player's thread. It is free then: the
+    // sink changes before the video is loaded and after it has been stopped, which interrupts its reads.
+    QMetaObject::invokeMethod(
+        m_player, [player = m_player, next = m_sink.data()] { player->setVideoSink(next); },
+        Qt::BlockingQueuedConnection);
     // The sink announces a new size while it holds the lock that reading the size takes, so it is read afterwards.
     if (m_sink) {
         QObject::connect(
@@ -135,7 +209,7 @@ void QtMediaEngine::setVideoSink(QObject *sink)
     m_listener.mediaVideoSizeChanged();
 }
 
-void QtMediaEngine::onStatus(QMediaPlayer::MediaStatus status)
+void QtMediaEngine::onStatus(QMediaPlayer::MediaStatus status, const QString &error)
 {
     switch (status) {
     case QMediaPlayer::LoadedMedia:
@@ -143,10 +217,11 @@ void QtMediaEngine::onStatus(QMediaPlayer::MediaStatus status)
         m_listener.mediaLoaded();
         break;
     case QMediaPlayer::EndOfMedia:
+        m_playAsked = false;
         m_listener.mediaEnded();
         break;
     case QMediaPlayer::InvalidMedia:
-        m_listener.mediaFailed(m_player.errorString());
+        m_listener.mediaFailed(error);
         break;
     default:
         break;

@@ -2,14 +2,21 @@
 
 #include "features/video/player/MediaEngine.h"
 
-#include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QThread>
 #include <QVideoSink>
 
-#include <memory>
+#include <atomic>
+#include <functional>
 
-/// Qt Multimedia's player, with sound where the machine has an output.
+class PlayerThread;
+
+/// Qt Multimedia's player, with sound where the machine has an output, driven on a thread of its own.
+///
+/// Qt's FFmpeg back end reads the device for an open and for a seek on the thread that calls it, and a read may wait
+/// for bytes that the network has not brought yet. So every call goes to the player's thread and returns at once, and
+/// what the player announces comes back to the interface thread, where this engine keeps what it has last heard.
 class QtMediaEngine : public MediaEngine
 {
 public:
@@ -25,21 +32,36 @@ public:
     void seek(double seconds) override;
     void setMuted(bool muted) override;
 
-    bool isPlaying() const override;
-    double position() const override;
-    double duration() const override;
+    bool isPlaying() const override { return m_playing; }
+    double position() const override { return m_position; }
+    double duration() const override { return m_duration; }
     QSize videoSize() const override;
     void setVideoSink(QObject *sink) override;
 
 private:
-    void onStatus(QMediaPlayer::MediaStatus status);
-    void dropPendingReads();
+    void onStatus(QMediaPlayer::MediaStatus status, const QString &error);
+    void onSeekDone(qint64 ms);
+    /// Runs `call` on the player's thread, after every call before it.
+    void post(std::function<void(QMediaPlayer &)> call);
 
     Listener &m_listener;
-    /// What the player's and the sink's announcements are bound to.
+    /// What the player's and the sink's announcements are bound to, on the interface thread.
     QObject m_context;
-    QMediaPlayer m_player;
-    std::unique_ptr<QAudioOutput> m_audio;
+    PlayerThread *m_thread = nullptr;
+    /// Lives on that thread; only calls posted there touch it.
+    QMediaPlayer *m_player = nullptr;
     QPointer<QVideoSink> m_sink;
-    bool m_readsDevice = false;
+
+    /// The newest seek asked for, in milliseconds, or -1 once the player's thread has taken it. A seek that comes
+    /// while another is carried out replaces any that waits, so that a drag costs no more seeks than a tap.
+    std::shared_ptr<std::atomic<qint64>> m_nextSeek = std::make_shared<std::atomic<qint64>>(-1);
+    qint64 m_lastSeek = -1;
+    /// A seek is on its way: the position stays where it was sent.
+    bool m_seeking = false;
+
+    /// Whether the last call asked for playing, which the player's announcement of it may not have caught up with.
+    bool m_playAsked = false;
+    bool m_playing = false;
+    double m_position = 0;
+    double m_duration = 0;
 };

@@ -25,6 +25,25 @@ protected:
         return ready.wait(10000);
     }
 
+    /// Reads as a player does: until it has what it asked for. A read gives what has come, and never nothing before
+    /// the end, which a player takes for the end.
+    static QByteArray readAt(MediaStream &stream, qint64 at, qint64 count)
+    {
+        QByteArray bytes;
+        if (!stream.seek(at))
+            return bytes;
+        count = std::min(count, stream.size() - at);
+        while (bytes.size() < count) {
+            const QByteArray piece = stream.read(count - bytes.size());
+            if (piece.isEmpty()) {
+                ADD_FAILURE() << "a read at " << at + bytes.size() << " gave nothing";
+                break;
+            }
+            bytes += piece;
+        }
+        return bytes;
+    }
+
     QStringList rangesAsked() const
     {
         QStringList ranges;
@@ -49,10 +68,8 @@ TEST_F(MediaStreamTest, ReadsAnyPartOfTheFileFromWhereThePlayerReads)
 
     // The end, the start again and the middle: a seek far from the bytes that have come fetches from there.
     const qint64 middle = whole.size() / 2;
-    for (const qint64 at : {qint64(whole.size()) - 32, qint64(0), middle}) {
-        ASSERT_TRUE(stream.seek(at));
-        EXPECT_EQ(stream.read(4096), whole.mid(at, 4096)) << at;
-    }
+    for (const qint64 at : {qint64(whole.size()) - 32, qint64(0), middle})
+        EXPECT_TRUE(readAt(stream, at, 4096) == whole.mid(at, 4096)) << at;
     EXPECT_TRUE(rangesAsked().contains(QString("bytes=%1-").arg(whole.size() - 32)));
 
     stream.seek(whole.size());
@@ -71,10 +88,8 @@ TEST_F(MediaStreamTest, GivesTheRightBytesToAPlayerThatJumpsAboutOnASlowLine)
     QList<std::pair<qint64, qint64>> reads{{0, 4096}, {size - 32, 32}, {size - 128, 128}};
     for (qint64 at = 0; at < 700'000; at += 4096)
         reads.append({at == 300'000 / 4096 * 4096 ? size / 2 : at, 4096});
-    for (const auto &[at, count] : reads) {
-        ASSERT_TRUE(stream.seek(at));
-        ASSERT_EQ(stream.read(count), whole.mid(at, count)) << at;
-    }
+    for (const auto &[at, count] : reads)
+        ASSERT_TRUE(readAt(stream, at, count) == whole.mid(at, count)) << at;
 }
 
 TEST_F(MediaStreamTest, TakesUpATransferThatBrokeOff)

@@ -142,6 +142,7 @@ TEST_F(VideoPlayerTest, AMarkerJumpStopsAtItsCueAndKeepsItChecked)
     player.tapCueMarker(20);
     EXPECT_EQ(stops(), QList<int>({2}));
     EXPECT_EQ(media->seeks, QList<double>({20}));
+    EXPECT_EQ(player.position(), 20) << "the timeline shows the cue before the jump's first time report";
     EXPECT_TRUE(video->cuePoints.at(1).checked) << "the jump's own seek unchecks nothing";
     EXPECT_TRUE(media->playing) << "it pauses at the next time report";
 

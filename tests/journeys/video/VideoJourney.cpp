@@ -1,74 +1,20 @@
+#include "VideoJourney.h"
 #include "base/consts/StyleConst.h"
 #include "features/video/player/QtMediaPlayer.h"
-#include "features/video/view/VideoPopup.h"
-#include "support/AppFixture.h"
-#include "ui/popup/PopupFactory.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace {
 
-class VideoJourney : public AppFixture
+constexpr QLatin1StringView VIDEO_PATH{"/resources/videos/focus.mp4"};
+
+/// Whether a library of that name is loaded into the process.
+bool isLoaded(const QString &name)
 {
-protected:
-    VideoJourney()
-    {
-        // A machine without a sound server says so once, as the player looks for a place to play the sound.
-        allowWarning("PulseAudioService: pa_context_connect() failed");
-        // On a virtual display the test's stepped frames fall behind the video's own clock.
-        allowWarning("A lot of buffers are being dropped");
-    }
-
-    /// Opens the first video of the guided track.
-    void openVideo()
-    {
-        openResourceCentre();
-        tapVideo();
-    }
-
-    void openResourceCentre()
-    {
-        signIn("student");
-        tap("wendrelTile");
-    }
-
-    void tapVideo()
-    {
-        tap("resource101");
-        waitUntil([] { return popup() && popup()->isShown(); }, "the video dialog shows");
-    }
-
-    static VideoPopup *popup()
-    {
-        for (BasePopup *open : PopupFactory::instance()->popups()->entries<BasePopup>()) {
-            if (auto *video = qobject_cast<VideoPopup *>(open))
-                return video;
-        }
-        return nullptr;
-    }
-
-    VideoPlayer *player() const { return popup()->videoPlayer(); }
-
-    void waitForPosition(double seconds)
-    {
-        waitUntil([&] { return player()->position() >= seconds; }, QString("the video plays past %1 s").arg(seconds));
-    }
-
-    /// Taps the timeline where the video reaches `seconds`.
-    void seekTo(double seconds)
-    {
-        QQuickItem *timeline = find("videoTimeline");
-        tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
-    }
-
-    QList<Value> sent(const QString &path) const
-    {
-        QList<Value> bodies;
-        for (const StandIn::Call &call : standIn.calls("/wendrel/" + path))
-            bodies.append(call.args);
-        return bodies;
-    }
-};
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
+}
 
 TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
 {
@@ -78,6 +24,8 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_FALSE(player()->videoRect().isEmpty()) << "the picture has its place once the video has a size";
     EXPECT_NEAR(player()->videoRect().width() / player()->videoRect().height(), 854.0 / 480, 0.01);
     EXPECT_EQ(player()->duration(), 96);
+    EXPECT_TRUE(isLoaded("libffmpegmediaplugin")) << "the back end that reads on a thread of its own plays it";
+    EXPECT_FALSE(isLoaded("libgstreamermediaplugin"));
     screenshot("video");
 
     // A seek ahead plays into the first cue point, whose quiz pauses the video.
@@ -112,6 +60,74 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     settle();
     EXPECT_EQ(sent("resourcedone/").size(), 1);
     EXPECT_TRUE(isReachable("resource102")) << "the quiz after the video opens";
+}
+
+TEST_F(VideoJourney, CompletesOnceAtItsEndAfterAPauseAndAResume)
+{
+    openVideo();
+    waitForPosition(0.5);
+    VideoPlayer *video = player();
+    int completes = 0;
+    double completedAt = 0;
+    QObject::connect(video, &VideoPlayer::complete, video, [&] {
+        ++completes;
+        completedAt = video->position();
+    });
+
+    seekTo(90);
+    waitForPosition(91);
+    tap("videoPlayButton");
+    waitUntil([this] { return !player()->isPlaying(); }, "the video pauses");
+    const double pausedAt = player()->position();
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 500)
+        frames(1);
+    EXPECT_NEAR(player()->position(), pausedAt, 0.1) << "a paused video stays where it is";
+
+    tap("videoPlayButton");
+    waitUntil([] { return popup() == nullptr; }, "the video plays to its end and its dialog closes");
+    EXPECT_EQ(completes, 1);
+    EXPECT_GE(completedAt, 95) << "it completes at its end";
+    settle();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(sent("resourcedone/").size(), 1);
+}
+
+TEST_F(VideoJourney, ClosedWhilePlayingOrWhileASeekWaitsForBytesItCountsAsDoneWithoutCompleting)
+{
+    openResourceCentre();
+    for (const bool seekWaits : {false, true}) {
+        SCOPED_TRACE(seekWaits ? "while a seek waits for bytes" : "while it plays");
+        if (seekWaits) {
+            // The first transfer is slow and every later one is held, so a seek far ahead waits for its bytes.
+            standIn.script(VIDEO_PATH, {.bytesPerSecond = 100'000, .server = "media", .times = 1});
+            standIn.script(VIDEO_PATH, {.hold = true, .server = "media"});
+        }
+        const qsizetype asked = standIn.calls(VIDEO_PATH).size();
+        tapVideo();
+        waitForPosition(1);
+        VideoPlayer *video = player();
+        int completes = 0;
+        QObject::connect(video, &VideoPlayer::complete, video, [&] { ++completes; });
+        if (seekWaits) {
+            seekTo(80);
+            waitUntil([&] { return standIn.calls(VIDEO_PATH).size() > asked + 1; },
+                      "the seek asks for the bytes at its new place");
+            frames(2);
+            EXPECT_EQ(player()->position(), 80) << "no time is reported before the bytes come";
+        }
+
+        QElapsedTimer closing;
+        closing.start();
+        tap("closeButton");
+        EXPECT_EQ(popup(), nullptr) << "the dialog goes with the frame of the tap";
+        EXPECT_LT(closing.elapsed(), FRAME_LIMIT_MS) << "nothing waits for the bytes";
+        settle();
+        EXPECT_EQ(completes, 0);
+        EXPECT_EQ(sent("resourcedone/").size(), seekWaits ? 2 : 1);
+    }
+    standIn.release();
 }
 
 TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)

@@ -18,7 +18,8 @@ public:
     virtual void pause() = 0;
     /// Stops for good: nothing plays or is announced afterwards.
     virtual void stop() = 0;
-    /// Announces `seeked` once the new position holds.
+    /// Announces `seeked` once the new position holds. A seek asked for while another is on its way replaces any that
+    /// waits, and `seeked` follows the newest.
     virtual void seek(double seconds) = 0;
     virtual void setMuted(bool muted) = 0;
 

@@ -29,6 +29,8 @@ public:
         virtual void mediaPaused() = 0;
         /// The playing position, many times a second.
         virtual void mediaPosition(double seconds) = 0;
+        /// The newest seek has been carried out; reports from before it are not passed on.
+        virtual void mediaSeeked() = 0;
         virtual void mediaDurationChanged() = 0;
         virtual void mediaVideoSizeChanged() = 0;
     };
@@ -42,6 +44,7 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
+    /// A seek that comes while another is carried out replaces any that waits; `mediaSeeked` follows the newest.
     virtual void seek(double seconds) = 0;
     virtual void setMuted(bool muted) = 0;
 

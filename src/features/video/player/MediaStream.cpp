@@ -3,6 +3,7 @@
 #include "session/net/HttpClient.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,8 +18,14 @@
 
 namespace {
 
-/// A transfer that will reach a read within this many bytes is waited for rather than replaced.
-constexpr qint64 NEAR_AHEAD = 256 * 1024;
+/// A transfer that will reach a read within what it brings in this time is waited for rather than replaced: about what
+/// a new request takes to bring its first bytes.
+constexpr qint64 NEW_REQUEST_MS = 250;
+/// Bounds of that distance: a read just ahead is always waited for, and one far ahead never is.
+constexpr qint64 MIN_NEAR_AHEAD = 16 * 1024;
+constexpr qint64 MAX_NEAR_AHEAD = 256 * 1024;
+/// A transfer's pace is known once it has brought bytes for this long.
+constexpr qint64 PACE_AFTER_MS = 100;
 /// The transfer stops taking bytes this far ahead of the player, until it reads on.
 constexpr qint64 MAX_AHEAD = 16 * 1024 * 1024;
 /// Bytes behind the player that are kept for a small step back.
@@ -51,7 +58,8 @@ struct StreamBuffer
     qint64 next = 0;    ///< Where the running transfer's next byte goes; written by the transfers' thread only.
     qint64 wanted = -1; ///< Where a transfer has been asked for that has not started yet.
     qint64 readerPos = 0;
-    quint64 progress = 0; ///< Counts arrivals, so that a waiting read knows whether bytes still come.
+    quint64 progress = 0;       ///< Counts arrivals, so that a waiting read knows whether bytes still come.
+    qint64 bytesPerSecond = -1; ///< The pace of the transfers, once known.
     QString failure;
     bool closed = false;
     std::atomic_bool held{false}; ///< The transfer waits for the player to read on.
@@ -75,12 +83,15 @@ struct StreamBuffer
         }
     }
 
-    /// Whether the running transfer, or the one asked for, will soon bring the byte at `pos`.
+    /// Whether the running transfer, or the one asked for, will bring the byte at `pos` sooner than a new request.
     bool comes(qint64 pos) const
     {
+        const qint64 near = bytesPerSecond < 0
+                                ? MAX_NEAR_AHEAD
+                                : std::clamp(bytesPerSecond * NEW_REQUEST_MS / 1000, MIN_NEAR_AHEAD, MAX_NEAR_AHEAD);
         if (wanted >= 0)
-            return wanted <= pos && pos <= wanted + NEAR_AHEAD;
-        return fetching && next <= pos && pos <= next + NEAR_AHEAD;
+            return wanted <= pos && pos <= wanted + near;
+        return fetching && next <= pos && pos <= next + near;
     }
 
     /// Adds bytes at `next` and joins what follows. The new `next` lies past bytes that were already there.
@@ -177,6 +188,7 @@ public:
         m_offset = offset;
         m_skip = 0;
         m_received = 0;
+        m_paceClock.invalidate();
         m_checked = false;
 
         QNetworkRequest request = m_request;
@@ -204,6 +216,7 @@ public:
             if (bytes.isEmpty())
                 return;
             m_received += bytes.size();
+            takePace(bytes.size());
             if (m_skip > 0) {
                 const qint64 skipped = std::min<qint64>(m_skip, bytes.size());
                 bytes.remove(0, skipped);
@@ -241,6 +254,20 @@ signals:
     void failed(const QString &reason);
 
 private:
+    /// Learns the transfer's pace from what it has brought since its first bytes. With the buffer's lock held.
+    void takePace(qint64 count)
+    {
+        if (!m_paceClock.isValid()) {
+            m_paceClock.start();
+            m_paceBytes = 0;
+            return;
+        }
+        m_paceBytes += count;
+        const qint64 elapsed = m_paceClock.elapsed();
+        if (elapsed >= PACE_AFTER_MS)
+            m_buffer->bytesPerSecond = m_paceBytes * 1000 / elapsed;
+    }
+
     /// Learns the length from the first answer, and makes sure every later one is of the same file and place.
     bool checkAnswer()
     {
@@ -330,6 +357,9 @@ private:
     qint64 m_offset = 0;
     qint64 m_skip = 0;
     qint64 m_received = 0;
+    /// Runs from the transfer's first bytes; what came after them.
+    QElapsedTimer m_paceClock;
+    qint64 m_paceBytes = 0;
     bool m_checked = false;
     bool m_headAnnounced = false;
 };
@@ -353,11 +383,7 @@ MediaStream::MediaStream(const QUrl &url, QObject *parent)
 
 MediaStream::~MediaStream()
 {
-    {
-        QMutexLocker lock(&m_buffer->mutex);
-        m_buffer->closed = true;
-        m_buffer->arrived.wakeAll();
-    }
+    interrupt();
     m_thread.quit();
     m_thread.wait();
 }
@@ -397,11 +423,7 @@ qint64 MediaStream::bytesAvailable() const
 
 void MediaStream::close()
 {
-    {
-        QMutexLocker lock(&m_buffer->mutex);
-        m_buffer->closed = true;
-        m_buffer->arrived.wakeAll();
-    }
+    interrupt();
     QIODevice::close();
 }
 
@@ -418,16 +440,18 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
     QDeadlineTimer deadline(READ_TIMEOUT_MS);
     quint64 seen = buffer.progress;
     while (buffer.failure.isEmpty() && !buffer.closed) {
-        if (buffer.availableFrom(from) >= wanted) {
-            buffer.copy(from, data, wanted);
+        // What has come is given at once: the player asks for more than it needs, and on a slow line the rest of a
+        // whole read would keep a seek waiting for bytes that it may never use.
+        if (const qint64 here = std::min(buffer.availableFrom(from), wanted); here > 0) {
+            buffer.copy(from, data, here);
             if (buffer.held) {
                 buffer.held = false;
                 QMetaObject::invokeMethod(m_fetcher, &RangeFetcher::drain, Qt::QueuedConnection);
             }
-            return wanted;
+            return here;
         }
-        if (!buffer.comes(from + buffer.availableFrom(from))) {
-            const qint64 start = from + buffer.availableFrom(from);
+        if (!buffer.comes(from)) {
+            const qint64 start = from;
             buffer.fetching = true;
             buffer.next = start;
             QMetaObject::invokeMethod(
@@ -454,8 +478,21 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
 
 void MediaStream::announceFailure(const QString &reason)
 {
+    // The player reads on a thread of its own; the failure is announced on the stream's.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, reason] { announceFailure(reason); }, Qt::QueuedConnection);
+        return;
+    }
     if (!std::exchange(m_failureAnnounced, true))
         emit failed(reason);
+}
+
+void MediaStream::interrupt()
+{
+    QMutexLocker lock(&m_buffer->mutex);
+    m_buffer->closed = true;
+    m_buffer->arrived.wakeAll();
 }
 
 void MediaStream::requestFrom(qint64 offset)

@@ -12,8 +12,9 @@ struct StreamBuffer;
 /// A video file read through the app's own checked HTTPS, for a player that cannot be given our trusted authorities.
 ///
 /// The file is fetched in ranges from wherever the player reads, so playing starts as soon as the first bytes are in
-/// and a seek fetches only from its new place. The transfers run on a thread of their own: the player reads on the
-/// interface thread and its reads wait there until their bytes have arrived, for a time-out at most.
+/// and a seek fetches only from its new place. The transfers run on a thread of their own. The player reads on its own
+/// thread too: a read waits there until bytes have come from where it reads, for a time-out at most, and gives what has
+/// come, since a read that gives nothing is the end of the media to a player.
 class MediaStream : public QIODevice
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     /// Everything up to the end: a read waits for what has not arrived yet.
     qint64 bytesAvailable() const override;
     void close() override;
+    /// Ends the read that waits, and every later one, from any thread: the player that reads can then stop at once.
+    void interrupt();
 
 signals:
     /// The length is known and the start of the file is here: the player may read.

@@ -35,8 +35,10 @@ QtMediaPlayer::QtMediaPlayer(const QString &module, QObject *parent)
 
 QtMediaPlayer::~QtMediaPlayer()
 {
-    // The back end lets go of the stream before the stream goes.
+    // The back end lets go of the stream before the stream goes, and a read that waits for bytes does not hold it.
     m_stopped = true;
+    if (m_stream)
+        m_stream->interrupt();
     m_engine.reset();
 }
 
@@ -91,6 +93,9 @@ void QtMediaPlayer::pause()
 void QtMediaPlayer::stop()
 {
     m_stopped = true;
+    // The back end waits for its reader as it stops, and a read may be waiting for bytes.
+    if (m_stream)
+        m_stream->interrupt();
     if (m_engine)
         m_engine->stop();
 }
@@ -99,8 +104,8 @@ void QtMediaPlayer::seek(double seconds)
 {
     if (!m_engine || m_stopped || !m_ready)
         return;
+    m_position = seconds;
     m_engine->seek(seconds);
-    emit seeked();
 }
 
 void QtMediaPlayer::setMuted(bool muted)
@@ -121,7 +126,7 @@ double QtMediaPlayer::position() const
 
 double QtMediaPlayer::duration() const
 {
-    return m_engine ? m_engine->duration() : 0;
+    return m_duration;
 }
 
 QSize QtMediaPlayer::videoSize() const
@@ -137,19 +142,25 @@ void QtMediaPlayer::setVideoSink(QObject *sink)
 
 void QtMediaPlayer::mediaLoaded()
 {
+    mediaDurationChanged();
     if (!m_stopped && !std::exchange(m_ready, true))
         emit ready();
 }
 
 void QtMediaPlayer::mediaEnded()
 {
-    if (m_stopped)
+    if (m_stopped || m_failed || m_ended)
         return;
-    // A stream that broke off ends the media early; that is a failure, not the end of the video.
-    if (m_stream && m_stream->hasFailed())
+    // Media that ends well before its length has broken off, as a stream that stopped arriving does: that is a
+    // failure of the video, not its end.
+    const double at = std::max(m_position, m_engine->position());
+    if ((m_stream && m_stream->hasFailed()) || (m_duration > 0 && at < m_duration - END_TOLERANCE)) {
+        Logger::logDebug(QStringLiteral("The video ended at %1 s of %2 s").arg(at).arg(m_duration));
         fail(tr("The video stopped arriving"));
-    else
-        emit ended();
+        return;
+    }
+    m_ended = true;
+    emit ended();
 }
 
 void QtMediaPlayer::mediaFailed(const QString &reason)
@@ -171,13 +182,25 @@ void QtMediaPlayer::mediaPaused()
 
 void QtMediaPlayer::mediaPosition(double seconds)
 {
+    m_position = seconds;
     if (isPlaying())
         emit timeReport(seconds);
 }
 
+void QtMediaPlayer::mediaSeeked()
+{
+    if (!m_stopped)
+        emit seeked();
+}
+
 void QtMediaPlayer::mediaDurationChanged()
 {
-    emit durationChanged();
+    // The length is kept from the load on: the back end may forget it as the media ends or fails.
+    const double duration = m_engine->duration();
+    if (duration > 0 && duration != m_duration) {
+        m_duration = duration;
+        emit durationChanged();
+    }
 }
 
 void QtMediaPlayer::mediaVideoSizeChanged()

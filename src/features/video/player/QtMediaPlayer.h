@@ -46,15 +46,24 @@ private:
     void mediaStarted() override;
     void mediaPaused() override;
     void mediaPosition(double seconds) override;
+    void mediaSeeked() override;
     void mediaDurationChanged() override;
     void mediaVideoSizeChanged() override;
+
+    /// How far before its length the media may end and still count as played to its end, in seconds.
+    static constexpr double END_TOLERANCE = 1;
 
     /// Outlives the engine, which may read it to the end.
     std::unique_ptr<MediaStream> m_stream;
     std::unique_ptr<MediaEngine> m_engine;
     /// Why there is no engine.
     QString m_missing;
+    /// Known from the load on; 0 until then.
+    double m_duration = 0;
+    /// The last position reported or sought.
+    double m_position = 0;
     bool m_ready = false;
+    bool m_ended = false;
     bool m_stopped = false;
     bool m_failed = false;
 };

@@ -85,6 +85,9 @@ void VideoPlayer::start()
 
 void VideoPlayer::play()
 {
+    // A resume that comes before the time report that was to pause after a marker jump, as when the cue's quiz is
+    // answered while the jump is still on its way, wins over that pause.
+    m_waitForPause = false;
     if (m_media)
         m_media->play();
 }
@@ -251,6 +254,9 @@ void VideoPlayer::cueStop(int index, bool jump)
         // A paused video has no time report to wait for.
         m_waitForPause = m_playing;
         m_progressPosition = -1;
+        // The timeline goes to the cue at once, as for any seek, and not at the jump's first time report.
+        m_position = cue.begin;
+        emit positionChanged();
         m_media->seek(cue.begin);
         if (!m_waitForPause)
             m_media->pause();

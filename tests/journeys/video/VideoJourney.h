@@ -1,0 +1,76 @@
+#pragma once
+
+#include "features/video/view/VideoPopup.h"
+#include "support/AppFixture.h"
+#include "ui/popup/PopupFactory.h"
+
+/// The longest the interface may be held up: one frame of the stepped window, which draws in software, with room for a
+/// busy machine. An unoptimised build, such as the one with the sanitizers, draws a frame several times slower.
+#ifdef NDEBUG
+inline constexpr qint64 FRAME_LIMIT_MS = 200;
+#else
+inline constexpr qint64 FRAME_LIMIT_MS = 600;
+#endif
+
+/// The resource centre's first video, played by the real media back end from the stand-in's media server.
+class VideoJourney : public AppFixture
+{
+protected:
+    VideoJourney()
+    {
+        // A machine without a sound server says so once, as the player looks for a place to play the sound.
+        allowWarning("PulseAudioService: pa_context_connect() failed");
+        // On a virtual display the test's stepped frames fall behind the video's own clock.
+        allowWarning("A lot of buffers are being dropped");
+    }
+
+    /// Opens the first video of the guided track.
+    void openVideo()
+    {
+        openResourceCentre();
+        tapVideo();
+    }
+
+    void openResourceCentre()
+    {
+        signIn("student");
+        tap("wendrelTile");
+    }
+
+    void tapVideo()
+    {
+        tap("resource101");
+        waitUntil([] { return popup() && popup()->isShown(); }, "the video dialog shows");
+    }
+
+    static VideoPopup *popup()
+    {
+        for (BasePopup *open : PopupFactory::instance()->popups()->entries<BasePopup>()) {
+            if (auto *video = qobject_cast<VideoPopup *>(open))
+                return video;
+        }
+        return nullptr;
+    }
+
+    VideoPlayer *player() const { return popup()->videoPlayer(); }
+
+    void waitForPosition(double seconds)
+    {
+        waitUntil([&] { return player()->position() >= seconds; }, QString("the video plays past %1 s").arg(seconds));
+    }
+
+    /// Taps the timeline where the video reaches `seconds`.
+    void seekTo(double seconds)
+    {
+        QQuickItem *timeline = find("videoTimeline");
+        tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
+    }
+
+    QList<Value> sent(const QString &path) const
+    {
+        QList<Value> bodies;
+        for (const StandIn::Call &call : standIn.calls("/wendrel/" + path))
+            bodies.append(call.args);
+        return bodies;
+    }
+};
