@@ -23,6 +23,18 @@ protected:
     double scrolled() const { return find("contentScroller", find("statisticsPage"))->property("contentY").toDouble(); }
     QQuickItem *dayCell(const QString &isoDate) const { return find("day" + isoDate, find("nextMonthCalendar")); }
     int requestedDay() const { return standIn.calls("get_block_graph_data").last().args.at(0).toInt(); }
+
+    /// The day before's exercise with fifty trials, a chart much wider than its room, opened in its overlay.
+    QQuickItem *openLongTrialChart()
+    {
+        ValueList trials;
+        for (int minute = 10; minute < 60; ++minute)
+            trials.append(Record{{"dateTimeString", QString("2026-01-12T09:%1:00").arg(minute)}, {"trialLevel", 4}});
+        standIn.script("get_block_graph_data", {.value = ValueList{Record{{"gameid", 14}, {"trials", trials}}}});
+        tap("previousDayButton");
+        tap("doseTile");
+        return find("chartScroller", find("doseDetailedChart"));
+    }
 };
 
 TEST_F(PagesJourney, ATraineeReadsTheirStatistics)
@@ -131,13 +143,7 @@ TEST_F(PagesJourney, TheTimelineAndTheTrialListKeepTheirOwnSwipes)
     settle();
     EXPECT_GT(property("doseGraphs", "contentY").toDouble(), 0);
 
-    ValueList trials;
-    for (int minute = 10; minute < 60; ++minute)
-        trials.append(Record{{"dateTimeString", QString("2026-01-12T09:%1:00").arg(minute)}, {"trialLevel", 4}});
-    standIn.script("get_block_graph_data", {.value = ValueList{Record{{"gameid", 14}, {"trials", trials}}}});
-    tap("previousDayButton");
-    tap("doseTile");
-    QQuickItem *timeline = find("chartScroller", find("doseDetailedChart"));
+    QQuickItem *timeline = openLongTrialChart();
     drag(timeline, {-250, 0});
     settle();
     const double scrolledTo = timeline->property("contentX").toDouble();
@@ -160,13 +166,7 @@ TEST_F(PagesJourney, TheTrialChartKeepsItsSwipesAtBothEndsOfItsRange)
     signIn("coach");
     open("trainee");
     turnTo(2);
-    ValueList trials;
-    for (int minute = 10; minute < 60; ++minute)
-        trials.append(Record{{"dateTimeString", QString("2026-01-12T09:%1:00").arg(minute)}, {"trialLevel", 4}});
-    standIn.script("get_block_graph_data", {.value = ValueList{Record{{"gameid", 14}, {"trials", trials}}}});
-    tap("previousDayButton");
-    tap("doseTile");
-    QQuickItem *chart = find("chartScroller", find("doseDetailedChart"));
+    QQuickItem *chart = openLongTrialChart();
     const double end = chart->property("contentWidth").toDouble() - chart->width();
     ASSERT_GT(end, 250);
 
