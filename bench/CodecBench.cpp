@@ -10,6 +10,8 @@
 
 #include <QJsonDocument>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace {

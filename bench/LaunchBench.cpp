@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace {

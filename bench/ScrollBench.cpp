@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 /// The stand-in's sample sizes that give the whole clinic's list about so many rows.

@@ -6,6 +6,8 @@
 #include "journeys/details/DetailsFixture.h"
 #include "support/QuickTest.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr int SLIDES = 24;
