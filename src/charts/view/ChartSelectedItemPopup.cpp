@@ -5,7 +5,6 @@
 namespace {
 
 constexpr qreal BORDER_WIDTH = 2;
-constexpr qreal FILL_OPACITY = 0.8;
 constexpr qreal RADIUS = ChartCallout::CIRCLE_RADIUS;
 
 void paintContent(QPainter &painter, const CalloutContent &content)
@@ -56,7 +55,8 @@ void ChartSelectedItemPopup::paint(QPainter *painter)
     painter->setBrush(Theme::accent());
     painter->drawEllipse(QPointF(0, 0), RADIUS, RADIUS);
     painter->setPen({Theme::accent(), BORDER_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-    painter->setBrush(Theme::alpha(Theme::page(), FILL_OPACITY));
+    // Opaque: the bars and grid under a see-through box would run through its words.
+    painter->setBrush(Theme::page());
     painter->drawPath(callout.outline());
 
     painter->translate(callout.contentPosition());
