@@ -40,6 +40,8 @@ protected:
             tap(button);
         }
         EXPECT_EQ(text("completeButton"), localized("finish").toUpper());
+        // The band of the tour's controls leaves the navigation panel's logo in sight.
+        EXPECT_FALSE(bounds("helpStrip").intersects(bounds("navigationLogo")));
         screenshot(QString("tour-end-") + button);
         tap("completeButton");
         EXPECT_FALSE(isShown("firstTimeLoginOverlay"));

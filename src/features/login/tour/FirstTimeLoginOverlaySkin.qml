@@ -7,8 +7,9 @@ HelpOverlaySkin {
 
     readonly property FirstTimeLoginOverlay tour: view as FirstTimeLoginOverlay
 
-    // In line with the previous button of the help overlay, which begins right of the navigation panel.
+    // In line with the help overlay, which begins right of the navigation panel, and clear of the panel's logo.
     previousButtonX: tour.navigationPanelWidth + 30
+    stripX: tour.navigationPanelWidth
 
     Button {
         anchors.bottom: parent.bottom

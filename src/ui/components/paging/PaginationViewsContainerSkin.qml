@@ -18,6 +18,8 @@ Rectangle {
     property color pageBackdrop: "transparent"
     /// Where the previous button begins, clear of anything that lies over the left end of the controls.
     property real previousButtonX: 30
+    /// Where the dark band begins; the dots keep to its middle. Whatever lies left of it stays in sight.
+    property real stripX: 0
 
     color: "transparent"
 
@@ -67,7 +69,8 @@ Rectangle {
         color: Theme.veilBand
         height: 65
         visible: skin.strip && dots.count > 1
-        width: parent.width
+        width: parent.width - x
+        x: skin.stripX
         z: -1
     }
 
@@ -76,6 +79,7 @@ Rectangle {
 
         objectName: "paginationDots"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: skin.stripX / 2
         count: skin.container?.pageCount ?? 0
         inverse: skin.strip
         selectedIndex: skin.container?.selectedIndex ?? 0
