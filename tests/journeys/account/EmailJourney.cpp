@@ -54,6 +54,12 @@ TEST_F(EmailJourney, SendsAPlanToEveryAddressInOrder)
     advance(100ms);
     EXPECT_EQ(text("recipientInput"), "");
     type("cy@example.org");
+    // The row is too long for the field, and rests at the left end of a chip: none shows cut.
+    const qreal left = bounds("recipientRow").left();
+    for (QQuickItem *chip : findAll("emailChip"))
+        EXPECT_TRUE(bounds(chip).left() >= left - 0.01 || bounds(chip).right() <= left + 0.01)
+            << text(chip).toStdString();
+    EXPECT_LT(bounds(findAll("emailChip").first()).right(), left); // The own address has scrolled away.
     screenshot("email-recipients-many");
     tap("sendButton");
 

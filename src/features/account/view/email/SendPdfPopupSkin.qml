@@ -48,6 +48,23 @@ ItemDetailsSkin {
         Scroller {
             id: scroller
 
+            /// The input keeps at least this much room beside the chips.
+            readonly property real inputRoom: 200
+            /// Where a row too long for the field rests: at the first chip that leaves the input its room, so that no
+            /// chip shows with its left end cut off. The input takes what is left.
+            readonly property real restX: {
+                const excess = emailsGroup.width + inputRoom - width;
+                if (excess <= 0)
+                    return 0;
+                for (let i = 0; i < chips.count; ++i) {
+                    const chip = chips.itemAt(i);
+                    if (chip && chip.x >= excess)
+                        return chip.x;
+                }
+                return emailsGroup.width;
+            }
+
+            objectName: "recipientRow"
             anchors.fill: parent
             contentHeight: height
             contentWidth: holder.width
@@ -94,7 +111,7 @@ ItemDetailsSkin {
                     placeholderText: qsTrId("SendPdfPrompt")
                     ruleVisible: false
                     text: skin.popup.inputText
-                    width: Math.max(200, scroller.width - (chips.count > 0 ? emailsGroup.width : 0))
+                    width: scroller.width - emailsGroup.width + scroller.restX
 
                     onAccepted: skin.popup.enter()
                     onTextEdited: skin.popup.edit(text)
