@@ -27,6 +27,27 @@ protected:
     }
 
     void tick(int row) { tapNth("checkbox", row); }
+
+    /// Whether a line of its own colour ends the box, between its face and what lies below it.
+    bool showsBottomLine(const QString &box)
+    {
+        const QImage picture = grab();
+        const QQuickItem *item = resolve(box);
+        const QPointF end = item->mapToScene({item->width() / 2, item->height()});
+        const int x = qRound(end.x());
+        const int bottom = qFloor(end.y());
+        const QColor face = picture.pixelColor(x, bottom - 6);
+        const QColor below = picture.pixelColor(x, bottom + 4);
+        const auto apart = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48;
+        };
+        for (int y = bottom - 2; y <= bottom + 1; ++y) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (apart(pixel, face) && apart(pixel, below))
+                return true;
+        }
+        return false;
+    }
     void next() { tap("navigationButton"); }
 
     /// The tiles of the library, whose page is built when it is first shown.
@@ -84,6 +105,7 @@ TEST_F(ResourcesJourney, WalksTheGuidedTrack)
     next();
     type("textArea", "Remembering the shopping list");
     screenshot("resources-quiz");
+    EXPECT_TRUE(showsBottomLine("answerBox")) << "the box ends the answers, where the scroller's clip lies";
     EXPECT_TRUE(isShown("dimLayer")) << "the page is dimmed under the quiz";
     EXPECT_FALSE(isReachable("nextButton")) << "the page's controls are out of reach";
     next();

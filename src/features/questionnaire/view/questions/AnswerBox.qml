@@ -11,6 +11,7 @@ Frame {
         area.takeFocus();
     }
 
+    objectName: "answerBox"
     Layout.fillWidth: true
     border.color: area.isActive ? Theme.accent : Theme.rule
     color: Theme.page

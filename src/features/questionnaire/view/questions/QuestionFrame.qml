@@ -10,7 +10,9 @@ Item {
     required property BaseQuizesComponent question
     default property alias content: contentGroup.data
 
-    implicitHeight: scroller.y + contentGroup.implicitHeight
+    // Room below the answers, so that the scroller's clip, which a screen scaled by a fraction rounds to whole
+    // pixels, cannot take the bottom line of a box that ends the content.
+    implicitHeight: scroller.y + contentGroup.implicitHeight + Theme.space4
 
     data: [
         Column {
