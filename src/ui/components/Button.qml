@@ -39,14 +39,21 @@ T.Button {
     spacing: look.gap
     topPadding: look.paddingTop
 
+    // The clip that takes off a joined end's corners reaches past the top and the bottom: a screen scaled by a
+    // fraction rounds a clip to whole pixels, and one on the outline's own row would take that row away.
+    bottomInset: -Theme.space4
+    topInset: -Theme.space4
+
     background: Item {
         clip: control.joinedLeft || control.joinedRight
         opacity: control.enabled ? 1 : Theme.disabledOpacity
 
         Frame {
+            anchors.bottomMargin: -control.bottomInset
             anchors.fill: parent
             anchors.leftMargin: control.joinedLeft ? -radius : 0
             anchors.rightMargin: control.joinedRight ? -radius : 0
+            anchors.topMargin: -control.topInset
             border.color: control.colors.border
             border.width: control.colors.border.a > 0 ? 1 : 0
             color: control.colors.fill
@@ -55,9 +62,10 @@ T.Button {
 
         Frame {
             color: control.colors.border
-            height: parent.height
+            height: parent.height + control.topInset + control.bottomInset
             visible: control.joinedLeft
             width: 1
+            y: -control.topInset
         }
     }
     containmentMask: TouchTarget {

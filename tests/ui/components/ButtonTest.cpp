@@ -99,29 +99,40 @@ TEST_F(ButtonTest, AFrameAndARuleKeepEveryEdgeWhenAShortScreenSquashesTheApp)
 {
     // Upright the app is scaled by 600 / 768 = 25 / 32 there: these 32 places meet every fraction of a pixel.
     useDevice({.screenWidth = 1024, .screenHeight = 600});
-    load(R"(Rectangle {
+    QQuickItem *sheet = load(R"(Rectangle {
+                id: sheet
+                property bool joined: false
                 color: Theme.page; height: 768; width: 1024
                 Repeater {
                     model: 32
                     Item {
                         x: 8 + index % 8 * 124; y: 8 + index * 21
-                        Button { objectName: "button" + index; styleName: "outlined"; text: "Close"; width: 100 }
+                        Button {
+                            objectName: "button" + index; joinedRight: sheet.joined; styleName: "outlined"
+                            text: "Close"; width: 100
+                        }
                         Frame { objectName: "rule" + index; color: Theme.strongText; height: 1; width: 100; y: 60 }
                     }
                 }
             })");
-    const QImage screen = grab();
     const auto onScreen = [this](const QString &name) {
         const QQuickItem *item = find(name);
         return item->mapRectToScene({{}, item->size()});
     };
-    for (int place = 0; place < 32; ++place) {
-        const QRectF button = onScreen(QString("button%1").arg(place));
-        const int middle = int(button.center().x());
-        EXPECT_TRUE(hasRowOf(screen, middle, button.top() - 1, button.top() + 1, Theme::accent())) << place;
-        EXPECT_TRUE(hasRowOf(screen, middle, button.bottom() - 2, button.bottom(), Theme::accent())) << place;
-        const QRectF rule = onScreen(QString("rule%1").arg(place));
-        EXPECT_TRUE(hasRowOf(screen, middle, rule.top() - 1, rule.bottom(), Theme::strongText())) << place;
+    // A button joined to its neighbour is clipped to take off its corners on that side, and keeps its top and bottom.
+    for (const bool joined : {false, true}) {
+        sheet->setProperty("joined", joined);
+        const QImage screen = grab();
+        for (int place = 0; place < 32; ++place) {
+            const QRectF button = onScreen(QString("button%1").arg(place));
+            const int middle = int(button.center().x());
+            EXPECT_TRUE(hasRowOf(screen, middle, button.top() - 1, button.top() + 1, Theme::accent()))
+                << place << (joined ? " joined" : "");
+            EXPECT_TRUE(hasRowOf(screen, middle, button.bottom() - 2, button.bottom(), Theme::accent()))
+                << place << (joined ? " joined" : "");
+            const QRectF rule = onScreen(QString("rule%1").arg(place));
+            EXPECT_TRUE(hasRowOf(screen, middle, rule.top() - 1, rule.bottom(), Theme::strongText())) << place;
+        }
     }
 }
 
