@@ -5,6 +5,7 @@
 namespace {
 
 constexpr qreal BORDER_WIDTH = 2;
+constexpr qreal FILL_OPACITY = 0.8;
 constexpr qreal RADIUS = ChartCallout::CIRCLE_RADIUS;
 
 void paintContent(QPainter &painter, const CalloutContent &content)
@@ -55,8 +56,7 @@ void ChartSelectedItemPopup::paint(QPainter *painter)
     painter->setBrush(Theme::accent());
     painter->drawEllipse(QPointF(0, 0), RADIUS, RADIUS);
     painter->setPen({Theme::accent(), BORDER_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-    // Opaque: the bars and grid under a see-through box would run through its words.
-    painter->setBrush(Theme::page());
+    painter->setBrush(Theme::alpha(Theme::page(), FILL_OPACITY));
     painter->drawPath(callout.outline());
 
     painter->translate(callout.contentPosition());

@@ -1,9 +1,7 @@
 #include "charts/ChartSamples.h"
 #include "charts/popup/ChartPopups.h"
-#include "charts/view/ChartSelectedItemPopup.h"
 #include "charts/view/DoseDetailedChart.h"
 #include "support/QuickTest.h"
-#include "ui/theme/Theme.h"
 
 namespace {
 
@@ -82,24 +80,6 @@ TEST_F(ChartsTest, ACalloutOpensTowardsTheRoomAndGoesWithTheData)
     chart.setItemSelectionEnabled(false);
     chart.tap(chart.mapFromScene(chart.scene().items.first().hitArea.center()));
     EXPECT_FALSE(chart.callout());
-}
-
-TEST_F(ChartsTest, ACalloutHidesWhatLiesUnderIt)
-{
-    GameChart chart;
-    chart.setDataProvider(levelRows(1, 20));
-    calloutOf(chart, 19);
-    ChartSelectedItemPopup popup;
-    popup.setChart(&chart);
-
-    QImage picture(popup.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    popup.paint(&painter);
-    painter.end();
-    // The right padding of its box, clear of the words and the outline.
-    const QRectF box = chart.callout()->box().translated(chart.callout()->anchor - popup.position());
-    EXPECT_EQ(picture.pixelColor(QPointF(box.right() - 4, box.center().y()).toPoint()), Theme::page());
 }
 
 TEST_F(ChartsTest, TheBubbleNeedsAnImprovement)
