@@ -295,6 +295,50 @@ TEST_F(CoachPagesJourney, APlainExtensionShowsItsDaysAtOnce)
     EXPECT_EQ(settingsPage()->daysStepper()->value(), extended) << "as the server has it";
 }
 
+TEST_F(CoachPagesJourney, AnExtensionShowsOnEveryPageAndWhenTheTrainingIsOpenedAgain)
+{
+    // What a page shows in the row of that key.
+    const auto figure = [this](const char *page, const char *rows, const char *key) {
+        for (const QVariant &row : property(page, "view").value<QObject *>()->property(rows).toList()) {
+            if (row.toMap()["key"] == localized(key).toUpper())
+                return row.toMap()["value"].toString();
+        }
+        return QString();
+    };
+    signIn("coach");
+    for (const char *trainee : {"trainee", "graduate"}) {
+        openSettings(trainee);
+        const QString days = figure("statisticsPage", "figures", "trainedDays");
+        const QString status = figure("statisticsPage", "figures", "status");
+        ASSERT_FALSE(days.isEmpty()) << trainee;
+        drag("contentScroller", {0, -600});
+        settle();
+        tap("extendedTrainingButton");
+        if (isShown("planButton.1"))
+            tap("planButton.1");
+        settle();
+        const QString extended =
+            days.section('/', 0, 0) + '/' + QString::number(settingsPage()->daysStepper()->value());
+        ASSERT_NE(extended, days) << trainee;
+        const QString newStatus = settingsPage()->trainingStatusComboBox()->label();
+        EXPECT_NE(newStatus, status) << trainee << ": the settings page shows the new status";
+
+        turnTo(REPORT_PAGE);
+        EXPECT_EQ(figure("progressReportPage", "traineeFigures", "trainedDays"), extended) << trainee;
+        turnTo(0);
+        EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays"), extended) << trainee;
+        EXPECT_EQ(figure("statisticsPage", "figures", "status"), newStatus) << trainee;
+
+        // Opened again as the list does, while the panel still holds the training.
+        standIn.clearCalls();
+        open(trainee, SIMPLE);
+        open(trainee);
+        EXPECT_EQ(standIn.calls(HEADER_METHOD).size(), 1) << trainee << ": it is loaded afresh";
+        EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays"), extended) << trainee;
+        open(trainee, HIDE);
+    }
+}
+
 TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
 {
     signIn("coach");

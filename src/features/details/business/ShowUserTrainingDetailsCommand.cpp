@@ -39,7 +39,7 @@ bool ShowUserTrainingDetailsCommand::needsReload() const
         return false;
     TrainingModel *model = TrainingModel::instance();
     return model->currentUserName() != data().user || model->extendedTrainingInfo()->hasFailed()
-           || Clock::instance()->elapsed() - model->lastUpdateTime() > UPDATE_MAX_TIME_DELTA;
+           || model->isOutdated() || Clock::instance()->elapsed() - model->lastUpdateTime() > UPDATE_MAX_TIME_DELTA;
 }
 
 void ShowUserTrainingDetailsCommand::onPanelOpen()
