@@ -356,6 +356,14 @@ TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
         EXPECT_EQ(scrolled(), 0) << name;
         EXPECT_EQ(page(), index) << "the wheel turns no page";
     }
+
+    // Over the page, not over the open list, the wheel closes the list and scrolls the page.
+    tap("timeZoneCombobox");
+    ASSERT_TRUE(isShown("comboList"));
+    wheel("passwordTextInput", -1);
+    settle();
+    EXPECT_FALSE(isShown("comboList"));
+    EXPECT_EQ(find("contentScroller", find("trainingSettingsPage"))->property("contentY").toReal(), 20);
 }
 
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
