@@ -45,6 +45,16 @@ protected:
         return property("progressReportPage", "view").value<QObject *>()->property(name).toMap();
     }
 
+    /// What a page shows in the row of that key.
+    QString figure(const char *page, const char *rows, const char *key) const
+    {
+        for (const QVariant &row : property(page, "view").value<QObject *>()->property(rows).toList()) {
+            if (row.toMap()["key"] == localized(key).toUpper())
+                return row.toMap()["value"].toString();
+        }
+        return {};
+    }
+
     TrainingExtendedFifthView *settingsPage() const
     {
         return property("trainingSettingsPage", "view").value<TrainingExtendedFifthView *>();
@@ -297,14 +307,6 @@ TEST_F(CoachPagesJourney, APlainExtensionShowsItsDaysAtOnce)
 
 TEST_F(CoachPagesJourney, AnExtensionShowsOnEveryPageAndWhenTheTrainingIsOpenedAgain)
 {
-    // What a page shows in the row of that key.
-    const auto figure = [this](const char *page, const char *rows, const char *key) {
-        for (const QVariant &row : property(page, "view").value<QObject *>()->property(rows).toList()) {
-            if (row.toMap()["key"] == localized(key).toUpper())
-                return row.toMap()["value"].toString();
-        }
-        return QString();
-    };
     signIn("coach");
     for (const char *trainee : {"trainee", "graduate"}) {
         openSettings(trainee);
@@ -337,6 +339,25 @@ TEST_F(CoachPagesJourney, AnExtensionShowsOnEveryPageAndWhenTheTrainingIsOpenedA
         EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays"), extended) << trainee;
         open(trainee, HIDE);
     }
+}
+
+TEST_F(CoachPagesJourney, AddedDaysAndANewStatusShowOnTheStatisticsPage)
+{
+    signIn("coach");
+    openSettings("trainee");
+    drag("contentScroller", {0, -500});
+    settle();
+    const int days = text("stepperValue").toInt();
+    tap("incrementButton");
+    tap("saveTrainingDay");
+    for (int i = 0; i < 3; ++i)
+        drag("contentScroller", {0, 300});
+    settle();
+    choose("trainingStatusComboBox", localized("completed"));
+
+    turnTo(0);
+    EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays").section('/', 1), QString::number(days + 1));
+    EXPECT_EQ(figure("statisticsPage", "figures", "status"), localized("completed"));
 }
 
 TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
