@@ -122,7 +122,7 @@ TEST_F(PickersTest, EachNotchOfTheWheelMovesASpinnerOneRow)
 
     tap("combo");
     // Each after a rest, as a slow turn comes; then quickly one after the other; then in a finer wheel's steps.
-    const QList<std::tuple<int, int, int>> turns{{-1, 1, 11}, {1, 1, 10}, {-1, 1, 11}, {-3, 1, 14},
+    const QList<std::tuple<int, int, int>> turns{{-1, 1, 11}, {1, 1, 10},  {-1, 1, 11}, {-3, 1, 14},
                                                  {1, 3, 13},  {-2, 4, 15}, {30, 1, 0},  {1, 1, 0}};
     for (const auto &[notches, steps, expected] : turns) {
         advance(1s);

@@ -38,8 +38,8 @@ bool ShowUserTrainingDetailsCommand::needsReload() const
     if (!isShown(data().panelState) || data().user.isEmpty())
         return false;
     TrainingModel *model = TrainingModel::instance();
-    return model->currentUserName() != data().user || model->extendedTrainingInfo()->hasFailed()
-           || model->isOutdated() || Clock::instance()->elapsed() - model->lastUpdateTime() > UPDATE_MAX_TIME_DELTA;
+    return model->currentUserName() != data().user || model->extendedTrainingInfo()->hasFailed() || model->isOutdated()
+           || Clock::instance()->elapsed() - model->lastUpdateTime() > UPDATE_MAX_TIME_DELTA;
 }
 
 void ShowUserTrainingDetailsCommand::onPanelOpen()

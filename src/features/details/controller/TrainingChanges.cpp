@@ -99,11 +99,11 @@ void TrainingsController::reloadChanged(int roleId)
     model->setOutdated(true);
     model->trainingPlanVO()->reset();
     ExtendedTrainingInfo *info = model->extendedTrainingInfo();
-    Commands::runEvent(GET_TRAINING_DATA, traineeName(),
-                       {.context = m_firstPage.context(), .success = [info](const std::optional<TrainingListVO> &training) {
-                            if (training)
-                                info->replaceTrainingData(*training);
-                        }});
+    const auto replace = [info](const std::optional<TrainingListVO> &training) {
+        if (training)
+            info->replaceTrainingData(*training);
+    };
+    Commands::runEvent(GET_TRAINING_DATA, traineeName(), {.context = m_firstPage.context(), .success = replace});
 
     CoachDataVO *data = model->coachDataVO();
     const QObject *context = m_coachData.context();
