@@ -254,12 +254,15 @@ void QuickTest::drag(const Target &target, QPointF distance, std::optional<QPoin
     release();
 }
 
-void QuickTest::wheel(const Target &target, int notches)
+void QuickTest::wheel(const Target &target, int notches, int stepsPerNotch)
 {
     const QPointF point = scenePoint(target, {});
-    QWheelEvent event(point, m_window->mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
-                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(m_window, &event);
+    for (int step = 0; step < stepsPerNotch; ++step) {
+        QWheelEvent event(point, m_window->mapToGlobal(point), {},
+                          {0, notches * QWheelEvent::DefaultDeltasPerStep / stepsPerNotch}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_window, &event);
+    }
     flush();
 }
 

@@ -78,8 +78,8 @@ protected:
     void release();
     /// Presses, moves and lets go at rest, so nothing is thrown.
     void drag(const Target &target, QPointF distance, std::optional<QPointF> from = {});
-    /// Positive notches scroll up.
-    void wheel(const Target &target, int notches);
+    /// Positive notches scroll up. A wheel with finer steps sends each notch in that many events.
+    void wheel(const Target &target, int notches, int stepsPerNotch = 1);
 
     void type(const QString &text);
     /// Taps a field and replaces its text.

@@ -109,6 +109,26 @@ TEST_F(EmailJourney, TextLeftInTheInputIsTakenAsAnAddress)
     EXPECT_EQ(heard, QStringList{"success"});
 }
 
+TEST_F(EmailJourney, EachRecipientGetsTheMailOnceWhateverTheCaseOfItsAddress)
+{
+    signIn("coach");
+    const QString own = MainModel::instance()->user()->email;
+    askForReport();
+    type("recipientInput", own.toUpper() + " ");
+    advance(100ms);
+    EXPECT_EQ(text("recipientInput"), "") << "an address already there is taken as typed";
+    type("recipientInput", "ann@example.org ");
+    advance(100ms);
+    type("recipientInput", "Ann@Example.org");
+    press(Qt::Key_Return);
+    advance(100ms);
+    EXPECT_EQ(chips(), (QStringList{own, "ann@example.org"}));
+    type("recipientInput", "ANN@EXAMPLE.ORG");
+    tap("sendButton");
+    EXPECT_EQ(sent("get_progress_report_pdf").last(), Value(QStringList{own, "ann@example.org"}));
+    EXPECT_EQ(heard, QStringList{"success"});
+}
+
 TEST_F(EmailJourney, ClosingTheDialogInAnyWayEndsTheCommandSilently)
 {
     signIn("trainee");

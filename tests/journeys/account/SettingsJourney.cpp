@@ -9,6 +9,9 @@
 #include "ui/theme/Theme.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -67,9 +70,17 @@ protected:
         const QList<QQuickItem *> tiles = findAll("pictureTile");
         const auto chosen = std::ranges::find_if(tiles, [this](QQuickItem *tile) { return text(tile) == "icon.png"; });
         ASSERT_NE(chosen, tiles.end());
+        advance(doubleTapInterval());
         tap(*chosen);
         EXPECT_FALSE(isShown("pictureGrid"));
     }
+
+    static std::chrono::milliseconds doubleTapInterval()
+    {
+        return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    }
+
+    QString folderPath() const { return m_folder.path(); }
 
     static QImage orangePicture()
     {
@@ -203,6 +214,45 @@ TEST_F(SettingsJourney, AFileThatIsNoPictureLeavesTheIconUntilItIsRemoved)
     tap("deleteIconButton");
     EXPECT_NE(colorAt("settingsUserIcon"), ORANGE);
     EXPECT_TRUE(MainModel::instance()->user()->image().isNull());
+}
+
+TEST_F(SettingsJourney, ADoubleTapInThePictureChooserGoesOneFolderAndChoosesNoPicture)
+{
+    openSettings("coach");
+    const QDir root(folderPath());
+    for (const char *name : {"Archive/Camera/boat.png", "Holiday/beach.png", "Holiday/dunes.png"}) {
+        ASSERT_TRUE(root.mkpath(QFileInfo(root.filePath(name)).path()));
+        ASSERT_TRUE(orangePicture().save(root.filePath(name)));
+    }
+    tap("changeIconButton");
+    auto *shown = property("pictureGrid", "model").value<PictureFolder *>();
+    shown->setFolder(root.path());
+    // Both taps land on the same spot, whatever the folder shows there by the second.
+    const auto doubleTap = [this](QQuickItem *tile) {
+        ASSERT_TRUE(tile);
+        QQuickItem *grid = find("pictureGrid");
+        const QPointF point = tile->mapToItem(grid, QPointF(tile->width(), tile->height()) / 2);
+        QuickTest::tap(grid, point);
+        QuickTest::tap(grid, point);
+        settle();
+    };
+
+    doubleTap(findAll("folderTile").value(0));
+    EXPECT_EQ(text("folderLabel"), "Archive") << "not its subfolder";
+    advance(doubleTapInterval());
+    QuickTest::tap("folderUpButton");
+    QuickTest::tap("folderUpButton");
+    EXPECT_EQ(shown->folder(), root.path());
+
+    advance(doubleTapInterval());
+    doubleTap(findAll("folderTile").value(1));
+    EXPECT_EQ(text("folderLabel"), "Holiday");
+    EXPECT_TRUE(isShown("pictureGrid")) << "the picture under the second tap was not chosen";
+
+    advance(doubleTapInterval());
+    tap(findAll("pictureTile").value(0));
+    EXPECT_FALSE(isShown("pictureGrid"));
+    EXPECT_EQ(colorAt("settingsUserIcon"), ORANGE);
 }
 
 TEST_F(SettingsJourney, FiveQuickPressesSwitchToTheTestLanguage)

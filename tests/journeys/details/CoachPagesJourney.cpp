@@ -45,6 +45,16 @@ protected:
         return property("progressReportPage", "view").value<QObject *>()->property(name).toMap();
     }
 
+    /// What a page shows in the row of that key.
+    QString figure(const char *page, const char *rows, const char *key) const
+    {
+        for (const QVariant &row : property(page, "view").value<QObject *>()->property(rows).toList()) {
+            if (row.toMap()["key"] == localized(key).toUpper())
+                return row.toMap()["value"].toString();
+        }
+        return {};
+    }
+
     TrainingExtendedFifthView *settingsPage() const
     {
         return property("trainingSettingsPage", "view").value<TrainingExtendedFifthView *>();
@@ -295,6 +305,61 @@ TEST_F(CoachPagesJourney, APlainExtensionShowsItsDaysAtOnce)
     EXPECT_EQ(settingsPage()->daysStepper()->value(), extended) << "as the server has it";
 }
 
+TEST_F(CoachPagesJourney, AnExtensionShowsOnEveryPageAndWhenTheTrainingIsOpenedAgain)
+{
+    signIn("coach");
+    for (const char *trainee : {"trainee", "graduate"}) {
+        openSettings(trainee);
+        const QString days = figure("statisticsPage", "figures", "trainedDays");
+        const QString status = figure("statisticsPage", "figures", "status");
+        ASSERT_FALSE(days.isEmpty()) << trainee;
+        drag("contentScroller", {0, -600});
+        settle();
+        tap("extendedTrainingButton");
+        if (isShown("planButton.1"))
+            tap("planButton.1");
+        settle();
+        const QString extended =
+            days.section('/', 0, 0) + '/' + QString::number(settingsPage()->daysStepper()->value());
+        ASSERT_NE(extended, days) << trainee;
+        const QString newStatus = settingsPage()->trainingStatusComboBox()->label();
+        EXPECT_NE(newStatus, status) << trainee << ": the settings page shows the new status";
+
+        turnTo(REPORT_PAGE);
+        EXPECT_EQ(figure("progressReportPage", "traineeFigures", "trainedDays"), extended) << trainee;
+        turnTo(0);
+        EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays"), extended) << trainee;
+        EXPECT_EQ(figure("statisticsPage", "figures", "status"), newStatus) << trainee;
+
+        // Opened again as the list does, while the panel still holds the training.
+        standIn.clearCalls();
+        open(trainee, SIMPLE);
+        open(trainee);
+        EXPECT_EQ(standIn.calls(HEADER_METHOD).size(), 1) << trainee << ": it is loaded afresh";
+        EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays"), extended) << trainee;
+        open(trainee, HIDE);
+    }
+}
+
+TEST_F(CoachPagesJourney, AddedDaysAndANewStatusShowOnTheStatisticsPage)
+{
+    signIn("coach");
+    openSettings("trainee");
+    drag("contentScroller", {0, -500});
+    settle();
+    const int days = text("stepperValue").toInt();
+    tap("incrementButton");
+    tap("saveTrainingDay");
+    for (int i = 0; i < 3; ++i)
+        drag("contentScroller", {0, 300});
+    settle();
+    choose("trainingStatusComboBox", localized("completed"));
+
+    turnTo(0);
+    EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays").section('/', 1), QString::number(days + 1));
+    EXPECT_EQ(figure("statisticsPage", "figures", "status"), localized("completed"));
+}
+
 TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
 {
     signIn("coach");
@@ -312,6 +377,14 @@ TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
         EXPECT_EQ(scrolled(), 0) << name;
         EXPECT_EQ(page(), index) << "the wheel turns no page";
     }
+
+    // Over the page, not over the open list, the wheel closes the list and scrolls the page.
+    tap("timeZoneCombobox");
+    ASSERT_TRUE(isShown("comboList"));
+    wheel("passwordTextInput", -1);
+    settle();
+    EXPECT_FALSE(isShown("comboList"));
+    EXPECT_EQ(find("contentScroller", find("trainingSettingsPage"))->property("contentY").toReal(), 20);
 }
 
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)

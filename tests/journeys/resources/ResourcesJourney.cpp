@@ -4,6 +4,7 @@
 #include "features/resources/view/WendrelView.h"
 #include "journeys/login/LoginFixture.h"
 #include "ui/navigation/UIController.h"
+#include "ui/popup/PopupFactory.h"
 
 namespace {
 
@@ -173,6 +174,28 @@ TEST_F(ResourcesJourney, TheLibraryOffersEveryKindAtAnyTime)
     tap("homeButton");
     tap("wendrelTile");
     EXPECT_TRUE(isShown("trackPage")) << "coming back shows the first page";
+}
+
+TEST_F(ResourcesJourney, WhatIsStillOpeningWhenTheUserLeavesStaysShut)
+{
+    open();
+    tap("nextButton");
+    for (const auto &[kind, path] : {std::pair{"QuizItemRenderer", "/wendrel/questionnairestart/"},
+                                     {"ModuleItemRenderer", "/wendrel/swfstart/"}}) {
+        standIn.script(path, {.hold = true, .times = 1});
+        allowPendingRequests(1);
+        tap(libraryTiles(kind).at(0));
+        tap("homeButton");
+        waitUntil([this, path] { return standIn.release(path) > 0; }, QString("the answer to ") + path + " has gone");
+        allowPendingRequests(0);
+        settle();
+        EXPECT_EQ(currentView(), AppViews::HOME_VIEW) << kind;
+        EXPECT_EQ(PopupFactory::instance()->popupMapLength(), 0) << kind;
+        tap("wendrelTile");
+        tap("nextButton");
+    }
+    tap(libraryTiles("QuizItemRenderer").at(0));
+    EXPECT_TRUE(isShown("quizLabel")) << "what the user waits for still opens";
 }
 
 TEST_F(ResourcesJourney, AResetNeedsAHoldOfThreeSeconds)

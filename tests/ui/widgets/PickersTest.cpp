@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <tuple>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -105,6 +107,39 @@ TEST_F(PickersTest, ADateChooserKeepsToItsMonthAndItsLimits)
 
     tapRow("monthList", 2);
     EXPECT_FALSE(chooser.isOpen());
+}
+
+TEST_F(PickersTest, EachNotchOfTheWheelMovesASpinnerOneRow)
+{
+    combo.setDataProvider(numbers(20));
+    combo.setSelectedIndex(10);
+    chooser.setSelectedDate({2018, 4, 15});
+    load("Column { id: page; x: 100; y: 200; spacing: 300; required property QtObject comboBox; "
+         "required property QtObject dateChooser; "
+         "MobileComboBoxSkin { objectName: 'combo'; width: 300; combo: page.comboBox } "
+         "MobileDateChooserSkin { objectName: 'chooser'; chooser: page.dateChooser } }",
+         {{"comboBox", QVariant::fromValue(&combo)}, {"dateChooser", QVariant::fromValue(&chooser)}});
+
+    tap("combo");
+    // Each after a rest, as a slow turn comes; then quickly one after the other; then in a finer wheel's steps.
+    const QList<std::tuple<int, int, int>> turns{{-1, 1, 11}, {1, 1, 10},  {-1, 1, 11}, {-3, 1, 14},
+                                                 {1, 3, 13},  {-2, 4, 15}, {30, 1, 0},  {1, 1, 0}};
+    for (const auto &[notches, steps, expected] : turns) {
+        advance(1s);
+        wheel("comboList", notches, steps);
+        EXPECT_EQ(combo.selectedIndex(), expected) << notches << " notches in " << steps << " steps";
+    }
+    advance(1s);
+    EXPECT_EQ(bounds(find("spinnerRow0", find("comboList"))), bounds(find("selectionBand", find("comboList"))));
+    EXPECT_TRUE(combo.isOpen()) << "the wheel spins; it does not choose";
+    tap("combo");
+
+    tap("chooser");
+    wheel("monthList", -1);
+    advance(1s);
+    wheel("yearList", 1);
+    advance(1s);
+    EXPECT_EQ(chooser.selectedDate(), QDate(2017, 5, 15));
 }
 
 TEST_F(PickersTest, TheMapWrapsAroundAndLeavesTheModelsZonesAlone)

@@ -38,7 +38,7 @@ bool ShowUserTrainingDetailsCommand::needsReload() const
     if (!isShown(data().panelState) || data().user.isEmpty())
         return false;
     TrainingModel *model = TrainingModel::instance();
-    return model->currentUserName() != data().user || model->extendedTrainingInfo()->hasFailed()
+    return model->currentUserName() != data().user || model->extendedTrainingInfo()->hasFailed() || model->isOutdated()
            || Clock::instance()->elapsed() - model->lastUpdateTime() > UPDATE_MAX_TIME_DELTA;
 }
 

@@ -61,6 +61,10 @@ void TrainingsController::changeTrainingCredentials(Handlers<Value> handlers)
 
 void TrainingsController::setTrainingStatus(double roleId, Handlers<Value> handlers)
 {
+    handlers.success = [this, roleId, onSet = handlers.success](const Value &answer) {
+        reloadChanged(Ecma::toInt32(roleId));
+        onSet(answer);
+    };
     save(SET_TRAINING_STATUS, roleId, std::move(handlers));
 }
 
@@ -81,16 +85,27 @@ void TrainingsController::extendTraining(int roleId, double planId, bool isExten
         if (isExtendPlus)
             showCredentials(answer["userInfo"]);
         else
-            reloadExtended(roleId);
+            reloadChanged(roleId);
         onExtended(answer);
     };
     save(EXTEND_TRAINING, {roleId, planId}, std::move(handlers));
 }
 
-/// What a plain extension changes of the open training, which the settings page shows.
-void TrainingsController::reloadExtended(int roleId)
+/// The server has changed the open training's days or status: the pages that show them are given the server's
+/// figures, the plan is loaded again when its page is next shown, and opening the training again loads it afresh.
+void TrainingsController::reloadChanged(int roleId)
 {
-    CoachDataVO *data = TrainingModel::instance()->coachDataVO();
+    TrainingModel *model = TrainingModel::instance();
+    model->setOutdated(true);
+    model->trainingPlanVO()->reset();
+    ExtendedTrainingInfo *info = model->extendedTrainingInfo();
+    const auto replace = [info](const std::optional<TrainingListVO> &training) {
+        if (training)
+            info->replaceTrainingData(*training);
+    };
+    Commands::runEvent(GET_TRAINING_DATA, traineeName(), {.context = m_firstPage.context(), .success = replace});
+
+    CoachDataVO *data = model->coachDataVO();
     const QObject *context = m_coachData.context();
     Commands::runEvent(GET_STATUS_FOR_ADD_DAYS, roleId,
                        {.context = context, .success = [data](const std::optional<DaysStatusVO> &days) {
@@ -107,6 +122,10 @@ void TrainingsController::reloadExtended(int roleId)
 
 void TrainingsController::addTrainingDays(int roleId, int days, Handlers<Value> handlers)
 {
+    handlers.success = [this, roleId, onAdded = handlers.success](const Value &answer) {
+        reloadChanged(roleId);
+        onAdded(answer);
+    };
     save(ADD_TRAINING_DAYS, {roleId, days}, std::move(handlers));
 }
 

@@ -36,6 +36,7 @@ void TrainingsController::reset()
 {
     model()->setCurrentUserName({});
     model()->setCurrentTreatmentDay(0);
+    model()->setOutdated(false);
     model()->extendedTrainingInfo()->reset();
     model()->gamesGraphDataVO()->reset();
     model()->sessionDosesDataVO()->reset();
@@ -73,6 +74,7 @@ void TrainingsController::loadTrainingData(const QString &userName)
 {
     ExtendedTrainingInfo *info = model()->extendedTrainingInfo();
     model()->setCurrentTreatmentDay(0);
+    model()->setOutdated(false);
     info->reset();
     m_firstPage.require(GET_CALENDAR_DATA, userName,
                         [info](const QList<CalendarSessionVO> &sessions) { info->setTrainingCalendarData(sessions); });

@@ -41,12 +41,12 @@ public:
     void setTreatmentSetting(const QString &userName, const QString &setting, bool value, Handlers<Value> handlers);
     /// Sends the birth date and the sex that the coach data holds.
     void changeTrainingCredentials(Handlers<Value> handlers);
-    /// Moves the training to the status that the server proposed.
+    /// Moves the training to the status that the server proposed. The pages then show the server's figures.
     void setTrainingStatus(double roleId, Handlers<Value> handlers);
     void setTrainingWeight(int trainingRoleId, int weightPercent, bool reduceWeight, Handlers<Value> handlers);
     void setRolePassword(const QString &roleId, const QString &password, Handlers<Value> handlers);
-    /// A plus extension starts a second training, whose credentials are then shown. After a plain one the days, the
-    /// status and the plans of the training are asked for again.
+    /// A plus extension starts a second training, whose credentials are then shown. After a plain one the training's
+    /// record, days, status and plans are asked for again, as after added days and a new status.
     void extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers);
     void addTrainingDays(int roleId, int days, Handlers<Value> handlers);
     void removeExerciseFromTraining(int roleId, int gameId, Handlers<Value> handlers);
@@ -62,7 +62,7 @@ private:
 
     template <typename Data>
     void save(EventType<Data, Value> type, std::type_identity_t<Data> data, Handlers<Value> handlers);
-    void reloadExtended(int roleId);
+    void reloadChanged(int roleId);
 
     RecordLoad m_firstPage;
     RecordLoad m_gamesGraphs;

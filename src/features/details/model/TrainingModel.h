@@ -23,6 +23,9 @@ public:
     /// When that load began, on the scale of `Clock::elapsed`.
     Clock::Duration lastUpdateTime() const { return m_lastUpdateTime; }
     void setLastUpdateTime(Clock::Duration time) { m_lastUpdateTime = time; }
+    /// The server has changed the training since it was loaded, so opening it again loads it afresh.
+    bool isOutdated() const { return m_outdated; }
+    void setOutdated(bool outdated) { m_outdated = outdated; }
     /// The day of the session-day page; 0 for the calendar's last.
     int currentTreatmentDay() const { return m_currentTreatmentDay; }
     void setCurrentTreatmentDay(int day) { m_currentTreatmentDay = day; }
@@ -55,6 +58,7 @@ private:
 
     QString m_currentUserName;
     Clock::Duration m_lastUpdateTime{};
+    bool m_outdated = false;
     int m_currentTreatmentDay = 0;
     TrainingFilters m_trainingFilters;
     QList<TrainingVO> m_trainingsList;

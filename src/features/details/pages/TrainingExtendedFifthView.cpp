@@ -74,6 +74,8 @@ TrainingExtendedFifthView::TrainingExtendedFifthView()
     connect(coachData(), &CoachDataVO::trainingStatusChanged, this, &TrainingExtendedFifthView::fillStatus);
     connect(coachData(), &CoachDataVO::extendedPlansChanged, this, &TrainingExtendedFifthView::fillExtensions);
     connect(coachData(), &CoachDataVO::daysStatusKept, this, &TrainingExtendedFifthView::fillDays);
+    connect(TrainingModel::instance()->extendedTrainingInfo(), &ExtendedTrainingInfo::trainingDataReplaced, this,
+            &TrainingExtendedFifthView::fillStatus);
 
     TrainingExtendedFifthView::commitData();
     TrainingExtendedFifthView::updateStrings();

@@ -22,6 +22,8 @@ TrainingExtendedFirstView::TrainingExtendedFirstView()
         if (isShown())
             scrollTo(position);
     });
+    connect(TrainingModel::instance()->extendedTrainingInfo(), &ExtendedTrainingInfo::trainingDataReplaced, this,
+            &TrainingExtendedFirstView::updateStrings);
     TrainingExtendedFirstView::commitData();
 }
 

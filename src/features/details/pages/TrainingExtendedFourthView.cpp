@@ -22,6 +22,8 @@ QVariantMap toMap(const ProgressReport::Section &section)
 
 TrainingExtendedFourthView::TrainingExtendedFourthView()
 {
+    connect(TrainingModel::instance()->extendedTrainingInfo(), &ExtendedTrainingInfo::trainingDataReplaced, this,
+            &TrainingExtendedFourthView::commitData);
     TrainingExtendedFourthView::commitData();
 }
 

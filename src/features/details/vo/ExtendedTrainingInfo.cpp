@@ -30,6 +30,12 @@ void ExtendedTrainingInfo::setTrainingData(const TrainingListVO &training)
     countPart();
 }
 
+void ExtendedTrainingInfo::replaceTrainingData(const TrainingListVO &training)
+{
+    m_parts.trainingData = training;
+    emit trainingDataReplaced();
+}
+
 void ExtendedTrainingInfo::setTrainingCalendarData(const QList<CalendarSessionVO> &sessions)
 {
     m_parts.calendar = sessions;

@@ -19,6 +19,8 @@ public:
 
     const TrainingListVO &trainingData() const { return m_parts.trainingData; }
     void setTrainingData(const TrainingListVO &training);
+    /// The server's newer record of the training, once it has changed it. Counts no part.
+    void replaceTrainingData(const TrainingListVO &training);
     const QList<CalendarSessionVO> &trainingCalendarData() const { return m_parts.calendar; }
     void setTrainingCalendarData(const QList<CalendarSessionVO> &sessions);
     const QList<ZRTDataItemVO> &trainingZRTRawData() const { return m_parts.measurements; }
@@ -36,6 +38,10 @@ public:
     QString formatedZRTTopImprovement(int task) const;
 
     void reset() override;
+
+signals:
+    /// The pages that show the training's record fill themselves from the newer one.
+    void trainingDataReplaced();
 
 private:
     struct Parts

@@ -53,6 +53,7 @@ WendrelController::WendrelController()
 void WendrelController::reset()
 {
     m_session.reset();
+    m_screen.reset();
     m_model->clear();
 }
 
@@ -125,7 +126,7 @@ void WendrelController::videoStart(int resourceId, const std::shared_ptr<VideoRe
         }
     };
     Commands::runEvent(CommandEvent::VIDEO_START, {{"resourceId", resourceId}, {"curriculumType", "wendrel"}},
-                       {.context = m_session.context(), .success = started, .fault = failed, .dropped = failed});
+                       {.context = m_screen.context(), .success = started, .fault = failed, .dropped = failed});
 }
 
 void WendrelController::videoProgress(int resourceId, double seconds)
@@ -193,7 +194,7 @@ void WendrelController::questionnaireStart(int resourceId, const QuestionList &q
         openQuiz({.resourceId = resourceId, .questions = questions, .isCuePoint = false});
     };
     Commands::runEvent(CommandEvent::QUESTIONNAIRE_START, {{"resourceId", resourceId}},
-                       {.context = m_session.context(), .success = started, .fault = failed, .dropped = failed});
+                       {.context = m_screen.context(), .success = started, .fault = failed, .dropped = failed});
 }
 
 void WendrelController::openQuiz(QuestionnaireVO quiz)
@@ -214,7 +215,7 @@ void WendrelController::moduleStart(int resourceId, const std::shared_ptr<Module
         PopupFactory::instance()->showPopup(PopupTypes::MODULE_POPUP.key);
     };
     Commands::runEvent(CommandEvent::MODULE_START, {{"resourceId", resourceId}, {"curriculumType", "wendrel"}},
-                       {.context = m_session.context(), .success = started});
+                       {.context = m_screen.context(), .success = started});
 }
 
 void WendrelController::downloadResource(const std::shared_ptr<DownloadResourceVO> &resource)

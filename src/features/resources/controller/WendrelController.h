@@ -39,6 +39,8 @@ public:
     void devReset();
     /// Lives until the user logs out: for work that may outlast the dialog that starts it.
     QObject *sessionContext() { return m_session.context(); }
+    /// The resource centre has been left: a video, quiz or module that is still being opened stays shut.
+    void leaveScreen() { m_screen.reset(); }
 
     void optionsQuestionAnswer(int questionId, const QList<int> &answerIndexes, Handlers<Value> handlers) override;
     void freeTextQuestionAnswer(int questionId, const QString &answer, Handlers<Value> handlers) override;
@@ -59,4 +61,6 @@ private:
     WendrelModel *m_model;
     /// Dies at logout, so that no late reply reaches the next user.
     CallScope m_session;
+    /// Dies when the resource centre is left, so that nothing it was opening opens over another screen.
+    CallScope m_screen;
 };

@@ -45,6 +45,7 @@ void WendrelView::onViewActivate()
 void WendrelView::onViewDeactivate()
 {
     BaseView::onViewDeactivate();
+    WendrelController::instance()->leaveScreen();
     m_resetHold.stop();
     m_pages.setDescriptors({});
     m_pages.init();

@@ -1,6 +1,5 @@
 #include "ui/widgets/callout/AppCalloutTemplate.h"
 
-#include "base/consts/AppConsts.h"
 #include "ui/navigation/UIUtil.h"
 #include "ui/popup/PopupFactory.h"
 
@@ -93,9 +92,11 @@ void AppCalloutTemplate::mousePressEvent(QMouseEvent *event)
     close();
 }
 
+/// A turn over the page closes the callout, so that the page can scroll from under it, and goes on to the page.
 void AppCalloutTemplate::wheelEvent(QWheelEvent *event)
 {
-    // Never passed on: the page would scroll away from under the callout.
-    if (AppConsts::IS_MOBILE() && !body().contains(event->position()))
-        close();
+    if (body().contains(event->position()))
+        return;
+    close();
+    event->ignore();
 }

@@ -87,6 +87,20 @@ Item {
         onMovementEnded: spinner.spun(currentIndex)
     }
 
+    // The list's own wheel would throw it by the turn's speed and snap it wherever it stops.
+    MouseArea {
+        anchors.fill: list
+        acceptedButtons: Qt.NoButton
+
+        onWheel: wheel => steps.turn(wheel.angleDelta, list.currentIndex, list.count)
+
+        SpinnerWheel {
+            id: steps
+
+            onStepped: index => spinner.spun(index)
+        }
+    }
+
     Picture {
         key: "TOP_SHADOW"
         width: parent.width

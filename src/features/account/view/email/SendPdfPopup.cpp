@@ -81,13 +81,19 @@ void SendPdfPopup::send()
     acceptWith(m_emails);
 }
 
+/// An address that is a chip already, in whatever case, only empties the input: the mail goes to each one once.
 void SendPdfPopup::addTypedAddress()
 {
     if (!StringUtil::isValidEmail(m_storedValueOfText))
         return;
-    m_emails.append(std::exchange(m_storedValueOfText, {}).trimmed());
-    Logger::logDebug("Add email addr: " + m_emails.last());
-    emit emailsChanged();
+    const QString address = std::exchange(m_storedValueOfText, {}).trimmed();
+    if (m_emails.contains(address, Qt::CaseInsensitive)) {
+        emit changed();
+    } else {
+        m_emails.append(address);
+        Logger::logDebug("Add email addr: " + address);
+        emit emailsChanged();
+    }
 
     focusItem("fakeInput");
     m_clearing.start(CLEARING_DELAY);

@@ -5,7 +5,8 @@
 
 #include <QStringList>
 
-/// Asks whom something is to be e-mailed to. A valid address becomes a chip on a space, on Enter and on OK.
+/// Asks whom something is to be e-mailed to. A valid address becomes a chip on a space, on Enter and on OK; each
+/// address, whatever its case, is one chip.
 class SendPdfPopup : public BasePopup
 {
     Q_OBJECT

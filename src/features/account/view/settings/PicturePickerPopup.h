@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/platform/Timer.h"
 #include "features/account/platform/PictureFolder.h"
 #include "ui/popup/BasePopup.h"
 
@@ -15,11 +16,20 @@ class PicturePickerPopup : public BasePopup
 public:
     using Result = QString;
 
+    PicturePickerPopup();
+
     PictureFolder *folder() { return &m_folder; }
 
     /// Opens a folder, or picks a picture.
     Q_INVOKABLE void choose(int row);
+    Q_INVOKABLE void up();
 
 private:
+    /// A tap that changes the folder ignores the taps that follow it within the double-tap interval: the second
+    /// tap of a double tap would land on whatever the new folder shows in its place.
+    bool isSettling() const { return m_settling.isActive(); }
+    void settle();
+
     PictureFolder m_folder;
+    Timer m_settling;
 };

@@ -30,7 +30,7 @@ BasePopupSkin {
             iconName: "arrow_upward"
             styleName: "icon"
 
-            onClicked: skin.popup.folder.up()
+            onClicked: skin.popup.up()
         }
 
         Icon {
