@@ -66,6 +66,13 @@ protected:
         tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
     }
 
+    /// What one pixel of the screen is worth on the timeline, in seconds: a tap lands on whole pixels.
+    double secondsPerPixel() const
+    {
+        QQuickItem *timeline = find("videoTimeline");
+        return player()->duration() / timeline->mapRectToScene(timeline->boundingRect()).width();
+    }
+
     QList<Value> sent(const QString &path) const
     {
         QList<Value> bodies;
