@@ -123,6 +123,7 @@ TEST_F(TimelineJourney, AThumbHeldAtTheEndEndsTheVideoOnlyWhenLetGoThere)
         settle();
         EXPECT_EQ(sent("resourcedone/").size(), done + 1);
     }
+    expectNoWaitOnThePlayer();
 }
 
 TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJumps)
@@ -154,6 +155,7 @@ TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJu
     EXPECT_EQ(player()->position(), 60);
     answerQuiz();
     playsOnFrom(60);
+    expectNoWaitOnThePlayer();
 }
 
 TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
@@ -183,6 +185,7 @@ TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
     answerQuiz();
     playsOnFrom(20);
     EXPECT_EQ(m_completes, 0);
+    expectNoWaitOnThePlayer();
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "TimedMedia.h"
 #include "features/video/view/VideoPopup.h"
 #include "support/AppFixture.h"
 #include "ui/popup/PopupFactory.h"
 
-/// The longest the interface may be held up: one frame of the stepped window, which draws in software, with room for a
-/// busy machine. An unoptimised build, such as the one with the sanitizers, draws a frame several times slower.
-#ifdef NDEBUG
-inline constexpr qint64 FRAME_LIMIT_MS = 200;
-#else
-inline constexpr qint64 FRAME_LIMIT_MS = 600;
-#endif
+/// The longest that a call of the interface thread may spend in the player. Each call only hands its work to the
+/// player's thread and takes microseconds; a call that waited for that thread or for bytes would take from a tenth of a
+/// second to many seconds. The limit is far from both, so that no load of the machine reaches it.
+inline constexpr qint64 CALL_LIMIT_MS = 100;
 
 /// The resource centre's first video, played by the real media back end from the stand-in's media server.
 class VideoJourney : public AppFixture
@@ -22,6 +20,15 @@ protected:
         allowWarning("PulseAudioService: pa_context_connect() failed");
         // On a virtual display the test's stepped frames fall behind the video's own clock.
         allowWarning("A lot of buffers are being dropped");
+        VideoPopup::useBackend([tally = m_mediaCalls] { return std::make_unique<TimedMedia>(tally); });
+    }
+    ~VideoJourney() override { VideoPopup::useBackend({}); }
+
+    /// That no call of the interface thread has waited on the player, since the fixture began.
+    void expectNoWaitOnThePlayer() const
+    {
+        EXPECT_LT(m_mediaCalls->longestMs, CALL_LIMIT_MS)
+            << "the interface thread waited in the player's " << m_mediaCalls->longestCall;
     }
 
     /// Opens the first video of the guided track.
@@ -80,4 +87,6 @@ protected:
             bodies.append(call.args);
         return bodies;
     }
+
+    std::shared_ptr<TimedMedia::Tally> m_mediaCalls = std::make_shared<TimedMedia::Tally>();
 };

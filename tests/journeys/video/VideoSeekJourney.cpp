@@ -86,16 +86,17 @@ protected:
         settle();
         EXPECT_EQ(m_completes, 0) << "a video closed while it plays does not complete";
         EXPECT_EQ(sent("resourcedone/").size(), m_reopened + 1);
-        std::cout << "Seed " << seed << ", " << m_tally << '\n';
+        std::cout << "Seed " << seed << ", " << m_tally << ", longest call in the player " << m_mediaCalls->longestMs
+                  << " ms (" << m_mediaCalls->longestCall << ")\n";
         return m_tally;
     }
 
-    static void expectSound(const Tally &tally)
+    void expectSound(const Tally &tally) const
     {
         EXPECT_EQ(tally.freezes, 0);
         EXPECT_EQ(tally.falseEnds, 0);
         EXPECT_EQ(tally.misplaced, 0);
-        EXPECT_LT(tally.longestFrameGapMs, FRAME_LIMIT_MS) << "a seek holds up the interface";
+        expectNoWaitOnThePlayer();
     }
 
 private:
