@@ -6,16 +6,22 @@
 
 #include <memory>
 
-/// The real back end, with the time that each call of the interface thread spends in it taken down. A call only hands
-/// its work to the player's thread, so its time stays far below a frame on the slowest machine; a call that waits for
-/// that thread, or for bytes, shows here whatever the machine's load.
+/// The real back end, with the time that each call of the interface thread spends in it taken down.
 class TimedMedia : public IMediaPlayer
 {
 public:
+    /// The longest call of each kind, and which it was.
+    struct Longest
+    {
+        qint64 ms = 0;
+        const char *call = "none";
+    };
     struct Tally
     {
-        qint64 longestMs = 0;
-        const char *longestCall = "none";
+        /// Of the calls that only hand their work to the player's thread.
+        Longest handOver;
+        /// Of handing over the picture's sink and letting go of the player, which wait for the player's thread.
+        Longest join;
     };
 
     explicit TimedMedia(std::shared_ptr<Tally> tally)
@@ -34,37 +40,37 @@ public:
     }
     ~TimedMedia() override
     {
-        timed("letting go", [this] { m_inner.reset(); });
+        timed(m_tally->join, "letting go", [this] { m_inner.reset(); });
     }
     Q_DISABLE_COPY_MOVE(TimedMedia)
 
     void load(const QUrl &url) override
     {
-        timed("load", [&] { m_inner->load(url); });
+        timed(m_tally->handOver, "load", [&] { m_inner->load(url); });
     }
     void play() override
     {
-        timed("play", [this] { m_inner->play(); });
+        timed(m_tally->handOver, "play", [this] { m_inner->play(); });
     }
     void pause() override
     {
-        timed("pause", [this] { m_inner->pause(); });
+        timed(m_tally->handOver, "pause", [this] { m_inner->pause(); });
     }
     void stop() override
     {
-        timed("stop", [this] { m_inner->stop(); });
+        timed(m_tally->handOver, "stop", [this] { m_inner->stop(); });
     }
     void seek(double seconds) override
     {
-        timed("seek", [&] { m_inner->seek(seconds); });
+        timed(m_tally->handOver, "seek", [&] { m_inner->seek(seconds); });
     }
     void setMuted(bool muted) override
     {
-        timed("mute", [&] { m_inner->setMuted(muted); });
+        timed(m_tally->handOver, "mute", [&] { m_inner->setMuted(muted); });
     }
     void setVideoSink(QObject *sink) override
     {
-        timed("sink", [&] { m_inner->setVideoSink(sink); });
+        timed(m_tally->join, "sink", [&] { m_inner->setVideoSink(sink); });
     }
 
     bool isPlaying() const override { return m_inner->isPlaying(); }
@@ -74,15 +80,13 @@ public:
 
 private:
     template <typename Call>
-    void timed(const char *name, Call call)
+    static void timed(Longest &longest, const char *name, Call call)
     {
         QElapsedTimer clock;
         clock.start();
         call();
-        if (const qint64 ms = clock.elapsed(); ms > m_tally->longestMs) {
-            m_tally->longestMs = ms;
-            m_tally->longestCall = name;
-        }
+        if (const qint64 ms = clock.elapsed(); ms > longest.ms)
+            longest = {ms, name};
     }
 
     std::shared_ptr<Tally> m_tally;

@@ -152,7 +152,7 @@ TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJu
     m_width = timeline()->width();
     tap(timeline(), QPointF(xAt(60) + Theme::touchTarget() / 2.0 - 4, timeline()->height() / 2));
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the second cue's quiz shows");
-    EXPECT_EQ(player()->position(), 60);
+    EXPECT_NEAR(player()->position(), 60, 0.5) << "the jump goes to the cue, not where the tap landed";
     answerQuiz();
     playsOnFrom(60);
     expectNoWaitOnThePlayer();

@@ -134,7 +134,8 @@ TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
     launch();
     standIn.script("/resources/videos/focus.mp4", {.status = 404, .server = "media"});
     openVideo();
-    EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));
+    // On a busy machine the dialog may show before the answer has come.
+    waitUntil([this] { return text("videoProblem") == localized("VideoCannotPlay"); }, "the dialog says so");
     screenshot("video-unplayable");
     tap("closeButton");
     EXPECT_EQ(popup(), nullptr);

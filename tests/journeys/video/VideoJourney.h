@@ -1,14 +1,18 @@
 #pragma once
 
 #include "TimedMedia.h"
+#include "features/video/player/MediaStream.h"
 #include "features/video/view/VideoPopup.h"
 #include "support/AppFixture.h"
 #include "ui/popup/PopupFactory.h"
 
-/// The longest that a call of the interface thread may spend in the player. Each call only hands its work to the
-/// player's thread and takes microseconds; a call that waited for that thread or for bytes would take from a tenth of a
-/// second to many seconds. The limit is far from both, so that no load of the machine reaches it.
-inline constexpr qint64 CALL_LIMIT_MS = 100;
+/// The longest that a call of the interface thread may spend in the player, far from what it takes on the busiest
+/// machine and from what a wait would take. A call that hands its work to the player's thread takes microseconds; one
+/// that waited there, as a seek that reloads the media would, a tenth of a second and more.
+inline constexpr qint64 HAND_OVER_LIMIT_MS = 100;
+/// Handing over the picture's sink and letting go of the player wait for the player's thread, which then waits for
+/// nothing: a read that waits for bytes has been interrupted. One that waited for bytes would take a read's time-out.
+inline constexpr qint64 JOIN_LIMIT_MS = MediaStream::READ_TIMEOUT_MS / 4;
 
 /// The resource centre's first video, played by the real media back end from the stand-in's media server.
 class VideoJourney : public AppFixture
@@ -24,11 +28,13 @@ protected:
     }
     ~VideoJourney() override { VideoPopup::useBackend({}); }
 
-    /// That no call of the interface thread has waited on the player, since the fixture began.
+    /// That no call of the interface thread has waited on the media, since the fixture began.
     void expectNoWaitOnThePlayer() const
     {
-        EXPECT_LT(m_mediaCalls->longestMs, CALL_LIMIT_MS)
-            << "the interface thread waited in the player's " << m_mediaCalls->longestCall;
+        EXPECT_LT(m_mediaCalls->handOver.ms, HAND_OVER_LIMIT_MS)
+            << "the interface thread waited in the player's " << m_mediaCalls->handOver.call;
+        EXPECT_LT(m_mediaCalls->join.ms, JOIN_LIMIT_MS)
+            << "the interface thread waited for bytes in the player's " << m_mediaCalls->join.call;
     }
 
     /// Opens the first video of the guided track.

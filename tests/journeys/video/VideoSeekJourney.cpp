@@ -86,8 +86,9 @@ protected:
         settle();
         EXPECT_EQ(m_completes, 0) << "a video closed while it plays does not complete";
         EXPECT_EQ(sent("resourcedone/").size(), m_reopened + 1);
-        std::cout << "Seed " << seed << ", " << m_tally << ", longest call in the player " << m_mediaCalls->longestMs
-                  << " ms (" << m_mediaCalls->longestCall << ")\n";
+        std::cout << "Seed " << seed << ", " << m_tally << ", longest call in the player " << m_mediaCalls->handOver.ms
+                  << " ms (" << m_mediaCalls->handOver.call << "), longest wait for its thread "
+                  << m_mediaCalls->join.ms << " ms (" << m_mediaCalls->join.call << ")\n";
         return m_tally;
     }
 
