@@ -225,8 +225,7 @@ void VideoPlayer::onStarted()
 void VideoPlayer::onTimeReport(double seconds)
 {
     // The back end may report the time again from inside the pause of a cue stop; that report is this one. While the
-    // thumb is held the timeline shows the thumb, and the reports that come before the hold's pause takes hold are
-    // of no place the user wants.
+    // thumb is held the timeline shows the thumb, and a report from before the hold's pause is of a place left behind.
     if (!m_data || m_inTimeReport || m_held)
         return;
     const QScopedValueRollback guard(m_inTimeReport, true);

@@ -60,15 +60,12 @@ public:
 
     /// A seek from the timeline.
     Q_INVOKABLE void seekTo(double seconds);
-    /// A tap or drag on the timeline, at this share of its length.
-    Q_INVOKABLE void seekToFraction(double fraction) { seekTo(fraction * duration()); }
     /// The timeline's thumb is held at this share of its length. A held thumb is not playing: the video waits at the
     /// thumb, and neither stops at a cue nor ends until the thumb is let go.
     void holdAt(double fraction);
     /// The held thumb is let go. At the end of the timeline the video completes as at its natural end; elsewhere it
     /// goes on from there as it went before the thumb was taken, and a cue there stops it as after any seek.
     void letGo();
-    bool isHeld() const { return m_held; }
     /// A tap on the timeline's marker of a cue time: jumps there and stops as at the cue.
     Q_INVOKABLE void tapCueMarker(int cueTime);
     Q_INVOKABLE void setMuted(bool muted);
