@@ -44,22 +44,28 @@ protected:
             frames(1);
     }
 
+    /// Lets go, and starts the clock of where the video may have got to since.
+    void letGo()
+    {
+        release();
+        m_sinceAction.start();
+    }
+
     void answerQuiz()
     {
+        m_sinceAction.start();
         tapNth("checkbox", 0);
         tap("navigationButton");
         waitUntil([this] { return !isShown("QUIZ_POPUP"); }, "the quiz closes");
     }
 
-    /// Waits until the video plays on, and sees that it does so from `seconds`.
+    /// Waits until the video plays on, and sees that it does so from `seconds`, where the last action sent it.
     void playsOnFrom(double seconds)
     {
-        QElapsedTimer since;
-        since.start();
         waitUntil([&] { return player()->isPlaying() && player()->position() > seconds + 0.2; },
                   QString("the video plays on from %1 s").arg(seconds));
         EXPECT_GE(player()->position(), seconds - secondsPerPixel());
-        EXPECT_LE(player()->position(), seconds + double(since.elapsed()) / 1000 + 1.5);
+        EXPECT_LE(player()->position(), seconds + double(m_sinceAction.elapsed()) / 1000 + 1.5);
     }
 
     /// Counts the completions of the dialog's player now.
@@ -69,6 +75,7 @@ protected:
         QObject::connect(player(), &VideoPlayer::complete, player(), [this] { ++m_completes; });
     }
 
+    QElapsedTimer m_sinceAction;
     double m_x = 0;
     double m_width = 0;
     double m_duration = 0;
@@ -99,7 +106,7 @@ TEST_F(TimelineJourney, AThumbHeldAtTheEndEndsTheVideoOnlyWhenLetGoThere)
         EXPECT_EQ(text("videoTime"), "1:36 / 1:36") << "the time follows the thumb";
         moveTo(40);
         rest(200ms);
-        release();
+        letGo();
         ASSERT_NE(popup(), nullptr);
         if (playing) {
             playsOnFrom(40);
@@ -116,7 +123,7 @@ TEST_F(TimelineJourney, AThumbHeldAtTheEndEndsTheVideoOnlyWhenLetGoThere)
         moveTo(m_duration + 10);
         rest(300ms);
         ASSERT_NE(popup(), nullptr);
-        release();
+        letGo();
         EXPECT_EQ(popup(), nullptr);
         EXPECT_EQ(m_completes, 1);
         waitUntil([&] { return sent("resourcedone/").size() == done + 1; }, "the video counts as done");
@@ -138,13 +145,13 @@ TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJu
     playsOnFrom(20);
     pressOnThumb();
     moveTo(50);
-    release();
+    letGo();
     playsOnFrom(50);
 
     // A drag that starts on a marker away from the thumb moves the thumb too.
     pressAt(60);
     moveTo(75);
-    release();
+    letGo();
     playsOnFrom(75);
     EXPECT_FALSE(isShown("QUIZ_POPUP")) << "the drag passes the cue by";
 
@@ -170,7 +177,7 @@ TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
     rest(400ms);
     EXPECT_FALSE(isShown("QUIZ_POPUP")) << "no cue stops the video under a held thumb";
     moveTo(30);
-    release();
+    letGo();
     playsOnFrom(30);
     EXPECT_FALSE(isShown("QUIZ_POPUP"));
 
@@ -179,7 +186,7 @@ TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
     moveTo(20);
     rest(400ms);
     EXPECT_FALSE(isShown("QUIZ_POPUP"));
-    release();
+    letGo();
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue's quiz shows once the thumb is let go");
     EXPECT_FALSE(player()->isPlaying());
     answerQuiz();

@@ -12,8 +12,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How long a video may take to play on after an action, in real time.
+/// How long a video may take to play on after an action, in real time; a frozen video never does. Under the
+/// sanitizers the video decodes several times slower, and on a busy machine and the slow line takes longer than that.
+#ifdef NDEBUG
 constexpr auto PLAYS_ON_WITHIN = 3s;
+#else
+constexpr auto PLAYS_ON_WITHIN = 10s;
+#endif
 /// Targets stay clear of the end, so that no action plays the video out.
 constexpr double LAST_TARGET = 86;
 /// The media server's pace in the slow run: far behind a seek, well ahead of the video's own rate.
