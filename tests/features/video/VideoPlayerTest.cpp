@@ -2,6 +2,7 @@
 #include "base/platform/AudioUtils.h"
 #include "features/video/player/PlatformRules.h"
 #include "features/video/view/StageInterceptor.h"
+#include "features/video/view/VideoTimeline.h"
 #include "support/ScopedTest.h"
 
 #include "FakeMedia.h"
@@ -171,6 +172,75 @@ TEST_F(VideoPlayerTest, CompletesOnceAndAnnouncesNothingAfterDisposal)
     ASSERT_FALSE(old.isNull()) << "it goes later, since disposal may happen inside its own announcement";
     emit old->timeReport(50);
     EXPECT_TRUE(cueSpy.isEmpty() && progressSpy.isEmpty());
+}
+
+TEST_F(VideoPlayerTest, AHeldThumbStopsAtNoCueAndEndsNothingUntilItIsLetGo)
+{
+    start({20});
+    QSignalSpy completeSpy(&player, &VideoPlayer::complete);
+    media->playTo(2);
+
+    player.holdAt(20.0 / 96);
+    EXPECT_FALSE(media->playing) << "nothing plays under a held thumb";
+    EXPECT_TRUE(player.isPlaying()) << "the play button stays as it was";
+    emit media->timeReport(20);
+    EXPECT_TRUE(stops().isEmpty()) << "a report on its way when the thumb was taken stops nowhere";
+    EXPECT_EQ(player.position(), 20) << "and the timeline stays at the thumb";
+
+    player.holdAt(1.5);
+    EXPECT_EQ(player.position(), 96) << "past the end the thumb rests at the end";
+    EXPECT_LT(media->seeks.last(), 96) << "the back end is kept short of its end";
+    player.holdAt(40.0 / 96);
+    player.letGo();
+    EXPECT_EQ(media->seeks.last(), 40);
+    EXPECT_TRUE(media->playing) << "let go, it plays on from there";
+    media->playTo(41);
+    EXPECT_TRUE(stops().isEmpty());
+    EXPECT_EQ(completeSpy.size(), 0);
+
+    // Let go on a cue, the seek has re-armed it as a tap there does.
+    player.holdAt(20.0 / 96);
+    player.letGo();
+    media->report(20);
+    EXPECT_EQ(stops(), QList<int>({1}));
+
+    // A paused video stays paused where it is let go; at the end it completes once.
+    player.holdAt(50.0 / 96);
+    player.letGo();
+    EXPECT_FALSE(media->playing);
+    EXPECT_FALSE(player.isPlaying());
+    player.holdAt(1);
+    emit media->ended();
+    EXPECT_EQ(completeSpy.size(), 0) << "nothing ends while the thumb is held";
+    player.letGo();
+    EXPECT_EQ(completeSpy.size(), 1);
+    EXPECT_TRUE(media->stopped);
+    player.letGo();
+    EXPECT_EQ(completeSpy.size(), 1);
+}
+
+TEST(VideoTimelineTest, APressOnAMarkerAwayFromTheThumbWaitsForItsTap)
+{
+    // Markers at 100 and 130 reach 20 each way, and so does the thumb.
+    const QList<double> markers{100, 130};
+    const QList<int> cues{20, 26};
+    const struct
+    {
+        double x;
+        double thumb;
+        std::optional<int> cue;
+    } cases[] = {
+        {100, 300, 20},           // on a marker
+        {80, 300, 20},            // at the edge of its reach
+        {112, 300, 20},           // within both, nearer the first
+        {116, 300, 26},           // within both, nearer the second
+        {150, 300, 26},           // at the edge of the second one's reach
+        {151, 300, std::nullopt}, // beyond both
+        {100, 110, std::nullopt}, // under the thumb, which takes the press
+        {100, 121, 20},           // the thumb's reach ends before the marker's middle
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VideoTimeline::cueUnder(c.x, c.thumb, markers, cues), c.cue) << c.x << " by the thumb at " << c.thumb;
 }
 
 TEST_F(VideoPlayerTest, TakesItsSizeFromTheVideoAndKeepsItsAspect)

@@ -115,15 +115,14 @@ TEST_F(VideoJourney, ClosedWhilePlayingOrWhileASeekWaitsForBytesItCountsAsDoneWi
             waitUntil([&] { return standIn.calls(VIDEO_PATH).size() > asked + 1; },
                       "the seek asks for the bytes at its new place");
             frames(2);
-            EXPECT_EQ(player()->position(), 80) << "no time is reported before the bytes come";
+            EXPECT_NEAR(player()->position(), 80, secondsPerPixel()) << "no time is reported before the bytes come";
         }
 
-        QElapsedTimer closing;
-        closing.start();
         tap("closeButton");
         EXPECT_EQ(popup(), nullptr) << "the dialog goes with the frame of the tap";
-        EXPECT_LT(closing.elapsed(), FRAME_LIMIT_MS) << "nothing waits for the bytes";
         settle();
+        // The bytes are still held: letting go of the player waited for none of them.
+        expectNoWaitOnThePlayer();
         EXPECT_EQ(completes, 0);
         EXPECT_EQ(sent("resourcedone/").size(), seekWaits ? 2 : 1);
     }
@@ -135,7 +134,8 @@ TEST_F(VideoJourney, AVideoThatCannotBeHadSaysSoAndClosesAsUsual)
     launch();
     standIn.script("/resources/videos/focus.mp4", {.status = 404, .server = "media"});
     openVideo();
-    EXPECT_EQ(text("videoProblem"), localized("VideoCannotPlay"));
+    // On a busy machine the dialog may show before the answer has come.
+    waitUntil([this] { return text("videoProblem") == localized("VideoCannotPlay"); }, "the dialog says so");
     screenshot("video-unplayable");
     tap("closeButton");
     EXPECT_EQ(popup(), nullptr);

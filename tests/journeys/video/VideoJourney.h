@@ -1,16 +1,18 @@
 #pragma once
 
+#include "TimedMedia.h"
+#include "features/video/player/MediaStream.h"
 #include "features/video/view/VideoPopup.h"
 #include "support/AppFixture.h"
 #include "ui/popup/PopupFactory.h"
 
-/// The longest the interface may be held up: one frame of the stepped window, which draws in software, with room for a
-/// busy machine. An unoptimised build, such as the one with the sanitizers, draws a frame several times slower.
-#ifdef NDEBUG
-inline constexpr qint64 FRAME_LIMIT_MS = 200;
-#else
-inline constexpr qint64 FRAME_LIMIT_MS = 600;
-#endif
+/// The longest that a call of the interface thread may spend in the player, far from what it takes on the busiest
+/// machine and from what a wait would take. A call that hands its work to the player's thread takes microseconds; one
+/// that waited there, as a seek that reloads the media would, a tenth of a second and more.
+inline constexpr qint64 HAND_OVER_LIMIT_MS = 100;
+/// Handing over the picture's sink and letting go of the player wait for the player's thread, which then waits for
+/// nothing: a read that waits for bytes has been interrupted. One that waited for bytes would take a read's time-out.
+inline constexpr qint64 JOIN_LIMIT_MS = MediaStream::READ_TIMEOUT_MS / 4;
 
 /// The resource centre's first video, played by the real media back end from the stand-in's media server.
 class VideoJourney : public AppFixture
@@ -22,6 +24,17 @@ protected:
         allowWarning("PulseAudioService: pa_context_connect() failed");
         // On a virtual display the test's stepped frames fall behind the video's own clock.
         allowWarning("A lot of buffers are being dropped");
+        VideoPopup::useBackend([tally = m_mediaCalls] { return std::make_unique<TimedMedia>(tally); });
+    }
+    ~VideoJourney() override { VideoPopup::useBackend({}); }
+
+    /// That no call of the interface thread has waited on the media, since the fixture began.
+    void expectNoWaitOnThePlayer() const
+    {
+        EXPECT_LT(m_mediaCalls->handOver.ms, HAND_OVER_LIMIT_MS)
+            << "the interface thread waited in the player's " << m_mediaCalls->handOver.call;
+        EXPECT_LT(m_mediaCalls->join.ms, JOIN_LIMIT_MS)
+            << "the interface thread waited for bytes in the player's " << m_mediaCalls->join.call;
     }
 
     /// Opens the first video of the guided track.
@@ -66,6 +79,13 @@ protected:
         tap(timeline, QPointF(timeline->width() * seconds / player()->duration(), timeline->height() / 2));
     }
 
+    /// What one pixel of the screen is worth on the timeline, in seconds: a tap lands on whole pixels.
+    double secondsPerPixel() const
+    {
+        QQuickItem *timeline = find("videoTimeline");
+        return player()->duration() / timeline->mapRectToScene(timeline->boundingRect()).width();
+    }
+
     QList<Value> sent(const QString &path) const
     {
         QList<Value> bodies;
@@ -73,4 +93,6 @@ protected:
             bodies.append(call.args);
         return bodies;
     }
+
+    std::shared_ptr<TimedMedia::Tally> m_mediaCalls = std::make_shared<TimedMedia::Tally>();
 };

@@ -12,8 +12,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How long a video may take to play on after an action, in real time.
+/// How long a video may take to play on after an action, in real time; a frozen video never does. Under the
+/// sanitizers the video decodes several times slower, and on a busy machine and the slow line takes longer than that.
+#ifdef NDEBUG
 constexpr auto PLAYS_ON_WITHIN = 3s;
+#else
+constexpr auto PLAYS_ON_WITHIN = 10s;
+#endif
 /// Targets stay clear of the end, so that no action plays the video out.
 constexpr double LAST_TARGET = 86;
 /// The media server's pace in the slow run: far behind a seek, well ahead of the video's own rate.
@@ -86,16 +91,18 @@ protected:
         settle();
         EXPECT_EQ(m_completes, 0) << "a video closed while it plays does not complete";
         EXPECT_EQ(sent("resourcedone/").size(), m_reopened + 1);
-        std::cout << "Seed " << seed << ", " << m_tally << '\n';
+        std::cout << "Seed " << seed << ", " << m_tally << ", longest call in the player " << m_mediaCalls->handOver.ms
+                  << " ms (" << m_mediaCalls->handOver.call << "), longest wait for its thread "
+                  << m_mediaCalls->join.ms << " ms (" << m_mediaCalls->join.call << ")\n";
         return m_tally;
     }
 
-    static void expectSound(const Tally &tally)
+    void expectSound(const Tally &tally) const
     {
         EXPECT_EQ(tally.freezes, 0);
         EXPECT_EQ(tally.falseEnds, 0);
         EXPECT_EQ(tally.misplaced, 0);
-        EXPECT_LT(tally.longestFrameGapMs, FRAME_LIMIT_MS) << "a seek holds up the interface";
+        expectNoWaitOnThePlayer();
     }
 
 private:

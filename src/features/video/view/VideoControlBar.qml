@@ -29,12 +29,13 @@ Rectangle {
             onClicked: bar.player.togglePlay()
         }
 
-        Item {
+        VideoTimeline {
             id: timeline
 
             objectName: "videoTimeline"
             Layout.fillHeight: true
             Layout.fillWidth: true
+            player: bar.player
 
             readonly property real share: bar.player.duration > 0 ? bar.player.position / bar.player.duration : 0
 
@@ -67,13 +68,7 @@ Rectangle {
                 z: 1
             }
 
-            MouseArea {
-                anchors.fill: parent
-
-                onPositionChanged: mouse => bar.player.seekToFraction(mouse.x / width)
-                onPressed: mouse => bar.player.seekToFraction(mouse.x / width)
-            }
-
+            // The timeline takes the markers' touches itself, so that a drag that starts on one still moves the thumb.
             Repeater {
                 model: bar.player.cueMarkers
 
@@ -95,14 +90,6 @@ Rectangle {
                         height: Theme.space16
                         radius: width / 2
                         width: Theme.space4
-                    }
-
-                    MouseArea {
-                        anchors.centerIn: parent
-                        height: Theme.touchTarget
-                        width: Theme.touchTarget
-
-                        onClicked: bar.player.tapCueMarker(marker.modelData)
                     }
                 }
             }

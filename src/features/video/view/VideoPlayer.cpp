@@ -16,6 +16,9 @@ namespace {
 
 /// Frames after the start of playing at which the app's spinner goes, whatever showed it.
 constexpr int SPINNER_FRAMES = 10;
+/// How far before its end a held thumb shows the video: the media back end is never sent to its very end while the
+/// thumb may still go back, since media that reaches its end stops reading.
+constexpr double HELD_END_GAP = 1;
 
 QString clockTime(double seconds)
 {
@@ -64,6 +67,8 @@ void VideoPlayer::start()
     m_canUncheck = true;
     m_waitForPause = false;
     m_markersAdded = false;
+    m_held = false;
+    m_endedWhileHeld = false;
     emit failedChanged();
     emit positionChanged();
 
@@ -71,7 +76,11 @@ void VideoPlayer::start()
     IMediaPlayer *media = m_media.get();
     connect(media, &IMediaPlayer::ready, this, &VideoPlayer::onReady);
     connect(media, &IMediaPlayer::started, this, &VideoPlayer::onStarted);
-    connect(media, &IMediaPlayer::paused, this, [this] { setPlaying(false); });
+    // The pause that a held thumb makes is not shown: the video goes on as before once the thumb is let go.
+    connect(media, &IMediaPlayer::paused, this, [this] {
+        if (!m_held)
+            setPlaying(false);
+    });
     connect(media, &IMediaPlayer::timeReport, this, &VideoPlayer::onTimeReport);
     connect(media, &IMediaPlayer::seeked, this, &VideoPlayer::onSeeked);
     connect(media, &IMediaPlayer::ended, this, &VideoPlayer::onEnded);
@@ -128,7 +137,37 @@ void VideoPlayer::seekTo(double seconds)
     m_position = std::clamp(seconds, 0.0, std::max(0.0, duration()));
     emit positionChanged();
     m_progressPosition = -1;
-    m_media->seek(m_position);
+    m_soughtTo = m_held ? std::min(m_position, std::max(0.0, duration() - HELD_END_GAP)) : m_position;
+    m_media->seek(m_soughtTo);
+}
+
+void VideoPlayer::holdAt(double fraction)
+{
+    if (!m_media || duration() <= 0)
+        return;
+    if (!std::exchange(m_held, true)) {
+        m_playAfterHold = m_playing;
+        m_endedWhileHeld = false;
+        // Also when a play is on its way, so that nothing plays under the thumb.
+        m_media->pause();
+    }
+    seekTo(fraction * duration());
+}
+
+void VideoPlayer::letGo()
+{
+    if (!std::exchange(m_held, false) || !m_media)
+        return;
+    if (m_endedWhileHeld || m_position >= duration()) {
+        onEnded();
+        return;
+    }
+    if (m_soughtTo != m_position)
+        seekTo(m_position);
+    if (m_playAfterHold)
+        play();
+    else
+        setPlaying(false);
 }
 
 void VideoPlayer::tapCueMarker(int cueTime)
@@ -185,8 +224,9 @@ void VideoPlayer::onStarted()
 
 void VideoPlayer::onTimeReport(double seconds)
 {
-    // The back end may report the time again from inside the pause of a cue stop; that report is this one.
-    if (!m_data || m_inTimeReport)
+    // The back end may report the time again from inside the pause of a cue stop; that report is this one. While the
+    // thumb is held the timeline shows the thumb, and a report from before the hold's pause is of a place left behind.
+    if (!m_data || m_inTimeReport || m_held)
         return;
     const QScopedValueRollback guard(m_inTimeReport, true);
     m_position = seconds;
@@ -234,6 +274,10 @@ void VideoPlayer::onSeeked()
 
 void VideoPlayer::onEnded()
 {
+    if (m_held) {
+        m_endedWhileHeld = true;
+        return;
+    }
     stop();
     emit complete();
 }
@@ -257,6 +301,7 @@ void VideoPlayer::cueStop(int index, bool jump)
         // The timeline goes to the cue at once, as for any seek, and not at the jump's first time report.
         m_position = cue.begin;
         emit positionChanged();
+        m_soughtTo = cue.begin;
         m_media->seek(cue.begin);
         if (!m_waitForPause)
             m_media->pause();

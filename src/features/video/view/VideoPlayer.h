@@ -60,8 +60,12 @@ public:
 
     /// A seek from the timeline.
     Q_INVOKABLE void seekTo(double seconds);
-    /// A tap or drag on the timeline, at this share of its length.
-    Q_INVOKABLE void seekToFraction(double fraction) { seekTo(fraction * duration()); }
+    /// The timeline's thumb is held at this share of its length. A held thumb is not playing: the video waits at the
+    /// thumb, and neither stops at a cue nor ends until the thumb is let go.
+    void holdAt(double fraction);
+    /// The held thumb is let go. At the end of the timeline the video completes as at its natural end; elsewhere it
+    /// goes on from there as it went before the thumb was taken, and a cue there stops it as after any seek.
+    void letGo();
     /// A tap on the timeline's marker of a cue time: jumps there and stops as at the cue.
     Q_INVOKABLE void tapCueMarker(int cueTime);
     Q_INVOKABLE void setMuted(bool muted);
@@ -127,6 +131,11 @@ private:
     bool m_markersAdded = false;
     bool m_waitForPause = false;
     bool m_inTimeReport = false;
+    bool m_held = false;
+    /// The video played when its thumb was taken, and plays on when it is let go.
+    bool m_playAfterHold = false;
+    /// The media reached its end while the thumb was held.
+    bool m_endedWhileHeld = false;
     bool m_fullScreen = false;
     /// The whole second last announced since the video started or was sought; -1 for none.
     int m_progressPosition = -1;
@@ -136,6 +145,8 @@ private:
     QRectF m_videoRect;
     bool m_playing = false;
     double m_position = 0;
+    /// Where the back end was last sent.
+    double m_soughtTo = -1;
     QList<int> m_cueMarkers;
     bool m_muted = false;
     bool m_failed = false;

@@ -1,0 +1,198 @@
+#include "VideoJourney.h"
+#include "ui/theme/Theme.h"
+
+#include <QElapsedTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The timeline under a finger that rests on it: a held thumb is not playing, whether it lies past the end, on a cue
+/// or over a cue's marker.
+class TimelineJourney : public VideoJourney
+{
+protected:
+    QQuickItem *timeline() const { return find("videoTimeline"); }
+    double xAt(double seconds) const { return m_width * seconds / m_duration; }
+
+    /// Presses on the thumb where it is now.
+    void pressOnThumb() { pressAt(player()->position()); }
+
+    void pressAt(double seconds)
+    {
+        // Kept for the moves that follow, which go on if the video ends under the finger.
+        m_width = timeline()->width();
+        m_duration = player()->duration();
+        m_x = xAt(seconds);
+        pressOn(timeline(), QPointF(m_x, timeline()->height() / 2));
+    }
+
+    /// Moves the finger, still down, to where the timeline shows `seconds`, or that far past its end.
+    void moveTo(double seconds)
+    {
+        const double to = xAt(seconds);
+        moveBy(QPointF(to - m_x, 0), 4);
+        m_x = to;
+    }
+
+    /// Keeps the finger where it is while the video's own time runs on.
+    void rest(std::chrono::milliseconds duration)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < duration.count())
+            frames(1);
+    }
+
+    /// Lets go, and starts the clock of where the video may have got to since.
+    void letGo()
+    {
+        release();
+        m_sinceAction.start();
+    }
+
+    void answerQuiz()
+    {
+        m_sinceAction.start();
+        tapNth("checkbox", 0);
+        tap("navigationButton");
+        waitUntil([this] { return !isShown("QUIZ_POPUP"); }, "the quiz closes");
+    }
+
+    /// Waits until the video plays on, and sees that it does so from `seconds`, where the last action sent it.
+    void playsOnFrom(double seconds)
+    {
+        waitUntil([&] { return player()->isPlaying() && player()->position() > seconds + 0.2; },
+                  QString("the video plays on from %1 s").arg(seconds));
+        EXPECT_GE(player()->position(), seconds - secondsPerPixel());
+        EXPECT_LE(player()->position(), seconds + double(m_sinceAction.elapsed()) / 1000 + 1.5);
+    }
+
+    /// Counts the completions of the dialog's player now.
+    void countCompletions()
+    {
+        m_completes = 0;
+        QObject::connect(player(), &VideoPlayer::complete, player(), [this] { ++m_completes; });
+    }
+
+    QElapsedTimer m_sinceAction;
+    double m_x = 0;
+    double m_width = 0;
+    double m_duration = 0;
+    int m_completes = 0;
+};
+
+TEST_F(TimelineJourney, AThumbHeldAtTheEndEndsTheVideoOnlyWhenLetGoThere)
+{
+    openResourceCentre();
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "playing" : "paused");
+        const qsizetype done = sent("resourcedone/").size();
+        tapVideo();
+        waitForPosition(1);
+        countCompletions();
+        if (!playing) {
+            tap("videoPlayButton");
+            waitUntil([this] { return !player()->isPlaying(); }, "the video pauses");
+        }
+
+        // To the end, past it and back, with the video's time running while the finger rests.
+        pressOnThumb();
+        moveTo(m_duration);
+        rest(300ms);
+        moveTo(m_duration + 10);
+        rest(300ms);
+        ASSERT_NE(popup(), nullptr) << "a held thumb at the end ends nothing";
+        EXPECT_EQ(text("videoTime"), "1:36 / 1:36") << "the time follows the thumb";
+        moveTo(40);
+        rest(200ms);
+        letGo();
+        ASSERT_NE(popup(), nullptr);
+        if (playing) {
+            playsOnFrom(40);
+        } else {
+            rest(300ms);
+            EXPECT_FALSE(player()->isPlaying()) << "a paused video stays paused where it is let go";
+            EXPECT_NEAR(player()->position(), 40, secondsPerPixel());
+        }
+        EXPECT_EQ(m_completes, 0);
+        EXPECT_EQ(sent("resourcedone/").size(), done);
+
+        // Let go at the end, the video completes once, as at its natural end.
+        pressOnThumb();
+        moveTo(m_duration + 10);
+        rest(300ms);
+        ASSERT_NE(popup(), nullptr);
+        letGo();
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_EQ(m_completes, 1);
+        waitUntil([&] { return sent("resourcedone/").size() == done + 1; }, "the video counts as done");
+        settle();
+        EXPECT_EQ(sent("resourcedone/").size(), done + 1);
+    }
+    expectNoWaitOnThePlayer();
+}
+
+TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJumps)
+{
+    openVideo();
+    waitForPosition(1);
+
+    // Right after a cue's quiz the thumb lies on its marker.
+    tap(findAll("cueMarker").first());
+    waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the first cue's quiz shows");
+    answerQuiz();
+    playsOnFrom(20);
+    pressOnThumb();
+    moveTo(50);
+    letGo();
+    playsOnFrom(50);
+
+    // A drag that starts on a marker away from the thumb moves the thumb too.
+    pressAt(60);
+    moveTo(75);
+    letGo();
+    playsOnFrom(75);
+    EXPECT_FALSE(isShown("QUIZ_POPUP")) << "the drag passes the cue by";
+
+    // A tap that does not move, on a marker but off its middle, still jumps to its cue.
+    m_width = timeline()->width();
+    tap(timeline(), QPointF(xAt(60) + Theme::touchTarget() / 2.0 - 4, timeline()->height() / 2));
+    waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the second cue's quiz shows");
+    EXPECT_NEAR(player()->position(), 60, 0.5) << "the jump goes to the cue, not where the tap landed";
+    answerQuiz();
+    playsOnFrom(60);
+    expectNoWaitOnThePlayer();
+}
+
+TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
+{
+    openVideo();
+    waitForPosition(1);
+    countCompletions();
+
+    // Rested on a cue and moved on, the thumb passes it by.
+    pressOnThumb();
+    moveTo(20);
+    rest(400ms);
+    EXPECT_FALSE(isShown("QUIZ_POPUP")) << "no cue stops the video under a held thumb";
+    moveTo(30);
+    letGo();
+    playsOnFrom(30);
+    EXPECT_FALSE(isShown("QUIZ_POPUP"));
+
+    // Let go on it, the cue stops the video as after a tap there.
+    pressOnThumb();
+    moveTo(20);
+    rest(400ms);
+    EXPECT_FALSE(isShown("QUIZ_POPUP"));
+    letGo();
+    waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue's quiz shows once the thumb is let go");
+    EXPECT_FALSE(player()->isPlaying());
+    answerQuiz();
+    playsOnFrom(20);
+    EXPECT_EQ(m_completes, 0);
+    expectNoWaitOnThePlayer();
+}
+
+} // namespace
