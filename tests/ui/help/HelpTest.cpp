@@ -69,10 +69,34 @@ TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
     EXPECT_EQ(backed.textBlock(), QRectF(100, 100, 200, 60)) << "where the bubble puts it";
     EXPECT_TRUE(backed.isTextBacked());
 
-    HelpPage scrolled({.labelX = 100, .labelY = 100, .scrollPosition = 300},
-                      {.room = {0, 0, 900, 700}, .screenTexts = {{100, 150, 300, 20}}});
-    scrolled.setTextHeight(60);
-    EXPECT_EQ(scrolled.textBlock().topLeft(), QPointF(100, 100)) << "the screen under it scrolls";
+    HelpPage keepsHeading(bubble, {.room = {0, 0, 900, 700},
+                                   .screenTexts = {{0, 0, 900, 700}},
+                                   .headings = {{0, 130, 900, 40}}});
+    keepsHeading.setTextHeight(60);
+    EXPECT_EQ(keepsHeading.textBlock(), QRectF(100, 52, 200, 60)) << "its ground leaves the titles in sight";
+    EXPECT_TRUE(keepsHeading.isTextBacked());
+}
+
+TEST_F(HelpTest, APageUnderWhichTheScreenScrollsIsPlacedByWhatLiesThereOnceItHasScrolled)
+{
+    QList<double> scrolls;
+    HelpOverlay overlay;
+    QObject::connect(&overlay, &HelpOverlay::helpPageChanged, &overlay, [&](double position) { scrolls.append(position); });
+    overlay.setBubbles({{.labelX = 100, .labelY = 100}, {.labelX = 100, .labelY = 100, .scrollPosition = 300}}, [&] {
+        // Before the scroll a text lies under the second page's place; after it, a rule.
+        const QRectF under = scrolls.isEmpty() ? QRectF(100, 150, 300, 20) : QRectF(100, 170, 300, 2);
+        return HelpPage::Surroundings{.room = {0, 0, 900, 700}, .screenTexts = {under}};
+    });
+    auto *second = qobject_cast<HelpPage *>(overlay.dataProvider().at(1));
+    ASSERT_TRUE(second);
+    second->setTextHeight(60);
+    EXPECT_EQ(second->textBlock().topLeft(), QPointF(100, 100)) << "not measured before the screen scrolls";
+
+    overlay.setVisible(true);
+    overlay.onNextButtonClick();
+    clock().advanceFrames(30);
+    ASSERT_EQ(scrolls.value(0), 300);
+    EXPECT_EQ(second->textBlock().topLeft(), QPointF(100, 96));
 }
 
 TEST_F(HelpTest, PagesFadeInTenthsWithTheirDistance)

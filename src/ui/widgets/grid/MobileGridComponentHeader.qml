@@ -10,6 +10,8 @@ Row {
 
     required property MobileGridComponent grid
     required property var columns
+    /// A help text that explains the grid leaves its titles in sight.
+    readonly property bool helpHeading: true
 
     height: 60
 
