@@ -103,10 +103,10 @@ HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
             moved.append(UIUtil::sceneToGlobal(rect).translated(-overlayLeft, 0));
         return moved;
     };
-    return {
-        .room = QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT),
-        .screenTexts = toOverlay(content.all),
-        .headings = toOverlay(content.headings)};
+    return {.room =
+                QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT),
+            .screenTexts = toOverlay(content.all),
+            .headings = toOverlay(content.headings)};
 }
 
 void NavigationController::composeHelpOverlay()

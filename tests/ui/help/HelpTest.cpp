@@ -69,9 +69,8 @@ TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
     EXPECT_EQ(backed.textBlock(), QRectF(100, 100, 200, 60)) << "where the bubble puts it";
     EXPECT_TRUE(backed.isTextBacked());
 
-    HelpPage keepsHeading(bubble, {.room = {0, 0, 900, 700},
-                                   .screenTexts = {{0, 0, 900, 700}},
-                                   .headings = {{0, 130, 900, 40}}});
+    HelpPage keepsHeading(
+        bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{0, 0, 900, 700}}, .headings = {{0, 130, 900, 40}}});
     keepsHeading.setTextHeight(60);
     EXPECT_EQ(keepsHeading.textBlock(), QRectF(100, 52, 200, 60)) << "its ground leaves the titles in sight";
     EXPECT_TRUE(keepsHeading.isTextBacked());
@@ -81,7 +80,8 @@ TEST_F(HelpTest, APageUnderWhichTheScreenScrollsIsPlacedByWhatLiesThereOnceItHas
 {
     QList<double> scrolls;
     HelpOverlay overlay;
-    QObject::connect(&overlay, &HelpOverlay::helpPageChanged, &overlay, [&](double position) { scrolls.append(position); });
+    QObject::connect(&overlay, &HelpOverlay::helpPageChanged, &overlay,
+                     [&](double position) { scrolls.append(position); });
     overlay.setBubbles({{.labelX = 100, .labelY = 100}, {.labelX = 100, .labelY = 100, .scrollPosition = 300}}, [&] {
         // Before the scroll a text lies under the second page's place; after it, a rule.
         const QRectF under = scrolls.isEmpty() ? QRectF(100, 150, 300, 20) : QRectF(100, 170, 300, 2);

@@ -34,15 +34,13 @@ Row {
             width: modelData.width
 
             contentItem: Label {
-                id: title
-
                 color: button.down || button.checked ? Theme.accent : Theme.text
                 elide: Text.ElideRight
                 horizontalAlignment: button.index === 0 && !button.modelData.showsPictures ? Text.AlignLeft : Text.AlignHCenter
                 maximumLineCount: 3
                 styleName: "strong caption"
                 // Titles wrap onto more lines at the caption's size; a word wider than its column is abbreviated.
-                text: header.grid?.fittedTitle(button.text, title.font, button.availableWidth) ?? button.text
+                text: header.grid?.fittedTitle(button.text, font, button.availableWidth) ?? button.text
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
             }
