@@ -1,3 +1,4 @@
+#include "support/QuickTest.h"
 #include "support/ScopedTest.h"
 
 #include "ui/help/HelpOverlay.h"
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 
 using HelpTest = ScopedTest;
+using HelpContentTest = QuickTest;
 
 TEST_F(HelpTest, TheTextIsPlacedByTheQuadrantOfTheHole)
 {
@@ -117,4 +119,29 @@ TEST_F(HelpTest, AnOverlayWithoutPagesAnnouncesNothing)
     overlay.setVisible(false);
     clock().advanceFrames(10);
     EXPECT_EQ(pageChanged.count(), 0);
+}
+
+TEST_F(HelpContentTest, FieldsRulesAndRowsOfTitlesCountAsWhatAHelpTextKeepsClearOf)
+{
+    QQuickItem *screen = load(R"(Item {
+        width: 600; height: 500
+        TextField { objectName: "field"; text: "Maria"; width: 300; y: 20 }
+        Rectangle { objectName: "rule"; color: Theme.rule; height: 2; width: 500; y: 100 }
+        Rectangle { color: "transparent"; height: 2; width: 500; y: 150 }
+        Rectangle { color: Theme.tint; height: 60; width: 500; y: 200 }
+        Item { objectName: "titles"; readonly property bool helpHeading: true; height: 40; width: 500; y: 300 }
+    })");
+    const HelpTextPlacement::Content content = HelpTextPlacement::visibleContent(screen);
+    const auto sceneRect = [this](const char *name, QRectF local) { return find(name)->mapRectToScene(local); };
+    const QQuickItem *field = find("field");
+
+    EXPECT_TRUE(content.all.contains(sceneRect("field", {0, field->height() - 2, field->width(), 2})))
+        << "the field's rule, though its text input clips to its text's bounds";
+    EXPECT_TRUE(content.all.contains(sceneRect("rule", {0, 0, 500, 2})));
+    EXPECT_EQ(content.headings, QList{sceneRect("titles", {0, 0, 500, 40})});
+    EXPECT_TRUE(content.all.contains(content.headings.constFirst()));
+    for (const QRectF &found : content.all) {
+        EXPECT_FALSE(found.intersects(screen->mapRectToScene({0, 140, 600, 130})))
+            << "neither a clear line nor a ground is content";
+    }
 }
