@@ -9,6 +9,7 @@ Rectangle {
 
     color: Theme.page
     height: state.height + Theme.space8
+    objectName: "noSessionsState"
     visible: !chart.hasValues
     width: state.width + Theme.space16
     x: chart.canvas.x + Math.round((chart.canvas.width - width) / 2)
