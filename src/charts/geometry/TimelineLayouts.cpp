@@ -10,6 +10,7 @@ namespace {
 
 constexpr QRgb DEFAULT_GRAPH_COLOR = 0x999999;
 constexpr qreal DEFAULT_ICON_HOLDER_HEIGHT = 45;
+constexpr int ICON_ROOM_ROUNDS = 3;
 
 constexpr SessionTimeline::Options DAY_OPTIONS{.minColumnWidth = 4, .allowColumnOverlaying = true};
 constexpr SessionTimeline::Options DETAIL_OPTIONS{.minColumnWidth = 20};
@@ -74,21 +75,32 @@ ChartScene ChartLayouts::sessionDay(const QList<SessionVO> &trials, const ChartF
 {
     const SessionTimeline timeline(timesOf(trials), frame.canvas.width(), DAY_OPTIONS);
     const double highest = highestLevel(trials);
-    const qreal band = iconsHolderHeight(highest, frame);
-    ChartScene scene = background(timeline, frame.canvas.adjusted(0, band, 0, 0), highest, frame.verticalLabelsCount);
-    scene.xLabels = SessionAxis::dayRows(timeline, scene.canvas.height());
-
-    ExerciseIcons icons;
-    for (qsizetype i = 0; i < trials.size(); ++i) {
-        const SessionVO &trial = trials[i];
-        const QRgb color = selectedId == 0 || trial.gameId == selectedId ? trial.color : DEFAULT_GRAPH_COLOR;
-        QRectF column(timeline.trials()[size_t(i)].chartX, scene.yOf(trial.trialLevel),
-                      std::min(scene.columnWidth, MAX_COLUMN_WIDTH), scene.heightOf(trial.trialLevel));
-        icons.addColumn(trial.gameId, color, column);
-        column.setWidth(std::min(scene.columnWidth - 1, MAX_COLUMN_WIDTH));
-        addColumn(scene, column, color);
+    const auto layOut = [&](qreal band) {
+        ChartScene scene =
+            background(timeline, frame.canvas.adjusted(0, band, 0, 0), highest, frame.verticalLabelsCount);
+        scene.xLabels = SessionAxis::dayRows(timeline, scene.canvas.height());
+        ExerciseIcons icons;
+        for (qsizetype i = 0; i < trials.size(); ++i) {
+            const SessionVO &trial = trials[i];
+            const QRgb color = selectedId == 0 || trial.gameId == selectedId ? trial.color : DEFAULT_GRAPH_COLOR;
+            QRectF column(timeline.trials()[size_t(i)].chartX, scene.yOf(trial.trialLevel),
+                          std::min(scene.columnWidth, MAX_COLUMN_WIDTH), scene.heightOf(trial.trialLevel));
+            icons.addColumn(trial.gameId, color, column);
+            column.setWidth(std::min(scene.columnWidth - 1, MAX_COLUMN_WIDTH));
+            addColumn(scene, column, color);
+        }
+        scene.icons = icons.createIcons(scene.canvasWidth);
+        return std::pair(scene, band);
+    };
+    // Icons that rise to keep clear of each other take room from the columns, which then rest lower; a few rounds
+    // settle it.
+    auto [scene, band] = layOut(iconsHolderHeight(highest, frame));
+    for (int round = 0; round < ICON_ROOM_ROUNDS && -ExerciseIcons::highestTop(scene.icons) > band; ++round) {
+        const qreal needed = std::ceil(-ExerciseIcons::highestTop(scene.icons));
+        std::tie(scene, band) = layOut(std::min(needed, frame.canvas.height() / 2));
     }
-    scene.icons = icons.createIcons(scene.canvasWidth, -band);
+    for (ChartIconRenderer &icon : scene.icons)
+        icon.frame.moveTop(std::max(icon.frame.top(), -band));
     return scene;
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/util/MathUtils.h"
 
+#include <algorithm>
+
 void RecordChart::setProperties(const QString &propertyX, const QString &propertyY)
 {
     m_propertyX = propertyX;
@@ -13,6 +15,11 @@ void RecordChart::setDataProvider(const ValueList &records)
 {
     m_dataProvider = records;
     redraw();
+}
+
+bool RecordChart::hasValues() const
+{
+    return std::ranges::any_of(m_dataProvider, [this](const Value &record) { return pointOf(record).y > 0; });
 }
 
 double RecordChart::numberOf(const Value &field)

@@ -8,6 +8,8 @@ class RecordChart : public BaseChart
 {
     Q_OBJECT
     QML_ANONYMOUS
+    /// Some record has a value above 0, so the chart shows more than its empty days.
+    Q_PROPERTY(bool hasValues READ hasValues NOTIFY sceneChanged)
 
 public:
     using BaseChart::BaseChart;
@@ -17,6 +19,7 @@ public:
     void setProperties(const QString &propertyX, const QString &propertyY);
 
     const ValueList &dataProvider() const { return m_dataProvider; }
+    bool hasValues() const;
     void setDataProvider(const ValueList &records);
 
     template <std::derived_from<BaseVO> T>

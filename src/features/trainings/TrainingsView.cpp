@@ -132,12 +132,25 @@ void TrainingsView::setSearch(bool searchMode, const QString &text)
     emit searchChanged();
 }
 
+void TrainingsView::setLoadFailed(bool failed)
+{
+    if (std::exchange(m_loadFailed, failed) != failed)
+        emit loadFailedChanged();
+}
+
 void TrainingsView::requestTrainings(std::function<void()> onLoaded, const QString &search)
 {
-    const auto onError = [this] { showBusyIndicator(false); };
+    setLoadFailed(false);
+    const auto onDropped = [this] { showBusyIndicator(false); };
+    // Rows left from before would pass for the answer.
+    const auto onFault = [this] {
+        showBusyIndicator(false);
+        m_trainingList.clearDataProvider();
+        setLoadFailed(true);
+    };
     TrainingsController::instance()->loadTrainings(
         m_boxes.get(ShowAll),
-        {.context = m_request.renew(), .success = std::move(onLoaded), .fault = onError, .dropped = onError}, search);
+        {.context = m_request.renew(), .success = std::move(onLoaded), .fault = onFault, .dropped = onDropped}, search);
 }
 
 void TrainingsView::reloadTrainings(const QString &search)
@@ -181,6 +194,7 @@ void TrainingsView::showBusyIndicator(bool show)
 
 void TrainingsView::stopWork()
 {
+    setLoadFailed(false);
     m_request.reset();
     m_refresh.reset();
     showBusyIndicator(false);

@@ -19,6 +19,8 @@ class TrainingsView : public CachedView
     Q_PROPERTY(int tickedBoxes READ tickedBoxes NOTIFY boxesChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
+    /// The last request for the list failed, so the list has no rows and says why.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
 
 public:
     enum Box {
@@ -42,6 +44,7 @@ public:
     /// The rows are the answer to a search, which no box narrows.
     bool searchMode() const { return m_searchMode; }
     QString searchText() const { return m_searchText; }
+    bool loadFailed() const { return m_loadFailed; }
 
     Q_INVOKABLE void toggleBox(TrainingsView::Box box);
     /// The user has changed the search field's text.
@@ -51,10 +54,12 @@ public:
 signals:
     void boxesChanged();
     void searchChanged();
+    void loadFailedChanged();
 
 private:
     void setBoxes(TrainingFilters boxes);
     void setSearch(bool searchMode, const QString &text);
+    void setLoadFailed(bool failed);
     void requestTrainings(std::function<void()> onLoaded, const QString &search = "");
     void reloadTrainings(const QString &search = "");
     void refreshTrainingsList();
@@ -72,4 +77,5 @@ private:
     QString m_searchText;
     bool m_searchMode = false;
     bool m_holdsSpinner = false;
+    bool m_loadFailed = false;
 };

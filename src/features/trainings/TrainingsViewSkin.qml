@@ -33,11 +33,22 @@ Rectangle {
         }
 
         MobileGridComponentSkin {
+            id: list
+
             objectName: "trainingList"
             anchors.bottom: parent.bottom
             anchors.top: filterBar.bottom
             grid: skin.view.trainingList
             width: parent.width
+        }
+
+        EmptyState {
+            objectName: "trainingsLoadFailed"
+            icon: "cloud_off"
+            text: qsTrId("TrainingsLoadFailed")
+            visible: skin.view.loadFailed
+            width: parent.width
+            y: list.y + list.headerHeight + Math.round((list.height - list.headerHeight - height) / 3)
         }
     }
 

@@ -17,12 +17,14 @@ qreal HelpOverlay::opacityAt(qreal distance)
     return MathUtils::roundTo(std::pow(std::max(0.0, 1 - std::abs(distance)), 4), 1);
 }
 
-void HelpOverlay::setBubbles(const QList<HelpDataVO> &bubbles, const HelpPage::Surroundings &surroundings)
+void HelpOverlay::setBubbles(const QList<HelpDataVO> &bubbles, Measure measure)
 {
     for (HelpPage *page : std::exchange(m_pages, {}))
         page->deleteLater();
+    m_measure = std::move(measure);
+    const HelpPage::Surroundings now = m_measure ? m_measure() : HelpPage::Surroundings();
     for (const HelpDataVO &bubble : bubbles)
-        m_pages.append(new HelpPage(bubble, surroundings, this));
+        m_pages.append(new HelpPage(bubble, bubble.scrollPosition == 0 ? now : HelpPage::Surroundings(), this));
     setDataProvider({m_pages.cbegin(), m_pages.cend()});
     init();
     refade();
@@ -71,10 +73,12 @@ bool HelpOverlay::onKeyDown(int key)
 
 void HelpOverlay::loadSubView()
 {
-    if (const HelpPage *page = m_pages.value(selectedIndex())) {
+    if (HelpPage *page = m_pages.value(selectedIndex())) {
         PaginationViewsContainer::loadSubView();
         refade();
         emit helpPageChanged(page->helpData().scrollPosition);
+        if (m_measure && !page->hasSurroundings())
+            page->setSurroundings(m_measure());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "ui/components/paging/PaginationViewsContainer.h"
 #include "ui/help/HelpPage.h"
 
+#include <functional>
+
 /// A veil over the screen with one page for each help bubble. Pages fade as they scroll, and while it shows no key
 /// reaches anything else.
 class HelpOverlay : public PaginationViewsContainer
@@ -25,8 +27,12 @@ public:
     /// Of a page that lies `distance` page widths from the middle of the view, in tenths.
     static qreal opacityAt(qreal distance);
 
-    /// Replaces the pages and starts on the first.
-    void setBubbles(const QList<HelpDataVO> &bubbles, const HelpPage::Surroundings &surroundings = {});
+    /// What lies on the screen under the overlay now.
+    using Measure = std::function<HelpPage::Surroundings()>;
+
+    /// Replaces the pages and starts on the first. A page under which the screen scrolls is measured once it has
+    /// settled and the screen has scrolled.
+    void setBubbles(const QList<HelpDataVO> &bubbles, Measure measure = {});
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
@@ -50,5 +56,6 @@ private:
     qreal pageOffset(int index) const { return index * pageWidth() - scrollPosition(); }
 
     QList<HelpPage *> m_pages;
+    Measure m_measure;
     bool m_visible = false;
 };

@@ -11,6 +11,8 @@ constexpr double VISIBLE_RING = 30;
 constexpr double ICON_MARGIN = 10;
 /// A moved text keeps this far from the edges of the overlay and from its band of dots.
 constexpr double EDGE_MARGIN = 16;
+/// How far a text's dark ground reaches beyond it.
+constexpr double GROUND_MARGIN = 16;
 
 } // namespace
 
@@ -20,6 +22,12 @@ HelpPage::HelpPage(HelpDataVO helpData, Surroundings surroundings, QObject *pare
     , m_surroundings(std::move(surroundings))
     , m_textPlace{givenTextBlock()}
 {
+}
+
+void HelpPage::setSurroundings(Surroundings surroundings)
+{
+    m_surroundings = std::move(surroundings);
+    replaceText();
 }
 
 void HelpPage::setTextHeight(qreal height)
@@ -54,12 +62,14 @@ void HelpPage::replaceText()
 HelpPage::TextPlace HelpPage::placeText() const
 {
     const QRectF given = givenTextBlock();
-    // The screen scrolls under such a page, so what lies there when it shows is not known here.
-    if (m_textHeight <= 0 || m_surroundings.room.isEmpty() || m_helpData.scrollPosition != 0)
+    if (m_textHeight <= 0 || !hasSurroundings())
         return {given};
     QList<QRectF> obstacles = m_surroundings.screenTexts;
-    if (!hole().isEmpty())
+    QList<QRectF> firm = m_surroundings.headings;
+    if (!hole().isEmpty()) {
         obstacles.append(hole() + (QMarginsF() + VISIBLE_RING));
+        firm.append(obstacles.constLast());
+    }
     QRectF withIcon = given;
     if (!m_iconSize.isEmpty()) {
         withIcon.setLeft(given.left() - ICON_MARGIN - m_iconSize.width());
@@ -68,6 +78,9 @@ HelpPage::TextPlace HelpPage::placeText() const
     const QRectF room = m_surroundings.room - (QMarginsF() + EDGE_MARGIN);
     if (const auto move = HelpTextPlacement::clearingMove(withIcon, obstacles, room | withIcon))
         return {given.translated(*move)};
+    const QRectF grounded = withIcon + (QMarginsF() + (GROUND_MARGIN - HelpTextPlacement::GAP));
+    if (const auto move = HelpTextPlacement::clearingMove(grounded, firm, room | grounded))
+        return {given.translated(*move), true};
     return {given, true};
 }
 

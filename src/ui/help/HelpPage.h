@@ -27,13 +27,17 @@ public:
     /// What the page's texts must keep clear of, in the overlay's coordinates.
     struct Surroundings
     {
-        QRectF room; ///< Empty: anywhere.
+        QRectF room; ///< Empty: not measured, so the texts keep the bubble's place.
         QList<QRectF> screenTexts;
+        /// Rows of titles among the screen's texts, which stay in sight even where the texts need a ground.
+        QList<QRectF> headings;
     };
 
     explicit HelpPage(HelpDataVO helpData, Surroundings surroundings = {}, QObject *parent = nullptr);
 
     const HelpDataVO &helpData() const { return m_helpData; }
+    bool hasSurroundings() const { return !m_surroundings.room.isEmpty(); }
+    void setSurroundings(Surroundings surroundings);
 
     QString header() const { return m_helpData.header; }
     QString helpText() const;
@@ -41,7 +45,8 @@ public:
     QString icon() const { return m_helpData.icon; }
     int textAlign() const { return m_helpData.textAlign; }
     /// Its place and its width; the texts give it its height. It lies where the bubble puts it, unless that covers
-    /// a text of the screen or the ring: then it moves the least that clears them.
+    /// a text of the screen or the ring: then it moves the least that clears them. Where nothing near is clear, it
+    /// has a ground of its own and moves the least that leaves the ring and the screen's headings in sight.
     QRectF textBlock() const { return m_textPlace.block; }
     bool isTextBacked() const { return m_textPlace.backed; }
     qreal textHeight() const { return m_textHeight; }

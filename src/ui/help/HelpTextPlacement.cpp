@@ -2,6 +2,7 @@
 
 #include "ui/components/PaintedItem.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -11,9 +12,9 @@ namespace {
 
 constexpr int STEP = 4;
 constexpr int REACH = 320;
-/// Room kept between the help text and a text of the screen.
-constexpr qreal GAP = 12;
 constexpr qreal FAINTEST = 0.05;
+/// A rectangle at most this thick is a rule, which shows through a help text as plainly as a text does.
+constexpr qreal THICKEST_RULE = 4;
 
 /// Every move within reach, the shortest first.
 const QList<QPointF> &movesByLength()
@@ -34,7 +35,8 @@ const QList<QPointF> &movesByLength()
 
 bool isClear(const QRectF &block, const QList<QRectF> &obstacles, const QRectF &room)
 {
-    const QRectF padded = block.adjusted(-GAP, -GAP, GAP, GAP);
+    const QRectF padded = block.adjusted(-HelpTextPlacement::GAP, -HelpTextPlacement::GAP, HelpTextPlacement::GAP,
+                                         HelpTextPlacement::GAP);
     return room.contains(block)
            && std::ranges::none_of(obstacles, [&](const QRectF &obstacle) { return padded.intersects(obstacle); });
 }
@@ -48,6 +50,14 @@ bool isButton(const QQuickItem *item)
 bool isText(const QQuickItem *item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+bool isRule(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    const qreal thickness = std::min(item->width(), item->height());
+    return thickness > 0 && thickness <= THICKEST_RULE && item->property("color").value<QColor>().alpha() > 0;
 }
 
 /// The part of a text item that its characters cover, in its own coordinates.
@@ -67,23 +77,29 @@ QRectF inkOf(const QQuickItem *item)
     return {QPointF(x, y), content};
 }
 
-void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QRectF &hidden, QList<QRectF> &found)
+void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QRectF &hidden,
+             HelpTextPlacement::Content &found)
 {
     opacity *= item->opacity();
     if (!item->isVisible() || opacity < FAINTEST)
         return;
     QRectF within = clip;
+    // A text input's bounding rectangle is its text's, not what it clips to.
     if (item->clip())
-        within &= item->mapRectToScene(item->boundingRect());
+        within &= item->mapRectToScene(item->clipRect());
     if (within.isEmpty())
         return;
 
     const auto *painted = qobject_cast<const PaintedItem *>(item);
     const bool hasText = isText(item) && !item->property("text").toString().isEmpty();
-    if (hasText || isButton(item) || (painted && painted->showsContent())) {
+    const bool isHeading = item->property("helpHeading").toBool();
+    if (hasText || isButton(item) || (painted && painted->showsContent()) || isRule(item) || isHeading) {
         const QRectF ink = item->mapRectToScene(hasText ? inkOf(item) : item->boundingRect()) & within;
-        if (!ink.isEmpty() && !hidden.contains(ink))
-            found.append(ink);
+        if (!ink.isEmpty() && !hidden.contains(ink)) {
+            found.all.append(ink);
+            if (isHeading)
+                found.headings.append(ink);
+        }
     }
     for (const QQuickItem *child : item->childItems())
         collect(child, opacity, within, hidden, found);
@@ -101,10 +117,10 @@ std::optional<QPointF> HelpTextPlacement::clearingMove(const QRectF &block, cons
     return std::nullopt;
 }
 
-QList<QRectF> HelpTextPlacement::visibleTexts(const QQuickItem *layer, const QRectF &hidden)
+HelpTextPlacement::Content HelpTextPlacement::visibleContent(const QQuickItem *layer, const QRectF &hidden)
 {
-    QList<QRectF> texts;
+    Content content;
     if (layer)
-        collect(layer, 1, layer->mapRectToScene(layer->boundingRect()), hidden, texts);
-    return texts;
+        collect(layer, 1, layer->mapRectToScene(layer->boundingRect()), hidden, content);
+    return content;
 }

@@ -85,20 +85,28 @@ HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
     const QQuickItem *screens = UIUtil::getViewNavigator()->skin();
     BaseTrainingPanel *panel = UIUtil::getTrainingPanel();
     const QQuickItem *sheet = panel && panel->isOnScreen() ? panel->skin() : nullptr;
-    QList<QRectF> texts;
+    HelpTextPlacement::Content content;
     if (sheet) {
         QRectF hidden = sheet->mapRectToScene(sheet->boundingRect());
         hidden.setLeft(sheet->mapToScene(QPointF(panel->sheetLeft(), 0)).x());
-        texts = HelpTextPlacement::visibleTexts(screens, hidden) + HelpTextPlacement::visibleTexts(sheet);
+        content = HelpTextPlacement::visibleContent(screens, hidden);
+        const HelpTextPlacement::Content onSheet = HelpTextPlacement::visibleContent(sheet);
+        content.all += onSheet.all;
+        content.headings += onSheet.headings;
     } else {
-        texts = HelpTextPlacement::visibleTexts(screens);
+        content = HelpTextPlacement::visibleContent(screens);
     }
 
-    HelpPage::Surroundings around{
-        .room = QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT)};
-    for (const QRectF &text : texts)
-        around.screenTexts.append(UIUtil::sceneToGlobal(text).translated(-overlayLeft, 0));
-    return around;
+    const auto toOverlay = [overlayLeft](const QList<QRectF> &rects) {
+        QList<QRectF> moved;
+        for (const QRectF &rect : rects)
+            moved.append(UIUtil::sceneToGlobal(rect).translated(-overlayLeft, 0));
+        return moved;
+    };
+    return {.room =
+                QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT),
+            .screenTexts = toOverlay(content.all),
+            .headings = toOverlay(content.headings)};
 }
 
 void NavigationController::composeHelpOverlay()
@@ -108,7 +116,7 @@ void NavigationController::composeHelpOverlay()
         source = UIUtil::getViewNavigator()->activeView();
 
     const QList<HelpDataVO> bubbles = source ? source->getHelpItems() : QList<HelpDataVO>();
-    UIUtil::getHelpOverlay()->setBubbles(bubbles, surroundings(AppConsts::NAVIGATION_PANEL_WIDTH));
+    UIUtil::getHelpOverlay()->setBubbles(bubbles, [] { return surroundings(AppConsts::NAVIGATION_PANEL_WIDTH); });
     PopupFactory::instance()->hideAllPopups();
     UIController::instance()->hideAllSpinners();
     UIUtil::getHelpOverlay()->setVisible(true);
@@ -134,7 +142,7 @@ void NavigationController::showFirstTimeLoginOverlay(const QObject *context, std
         end.callHandler();
     });
 
-    tour->setBubbles(guide->getFirstTimeLoginHelpItems(), surroundings(0));
+    tour->setBubbles(guide->getFirstTimeLoginHelpItems(), [] { return surroundings(0); });
     UIController::instance()->hideAllSpinners();
     tour->setVisible(true);
 }

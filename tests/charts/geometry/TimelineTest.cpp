@@ -89,22 +89,30 @@ TEST_F(TimelineTest, FewTrialsGetTheWidestColumns)
 
 TEST_F(TimelineTest, IconsFloatAboveTheirColumnsAndMakeWayForEachOther)
 {
-    // The tall trials leave the icons no room, so the band takes its whole height. Exercise 1000 has no picture.
-    const QList<SessionVO> trials = trialsOf(1000, 60, 0, 10, 8) + trialsOf(3, 1, 600, 10, 2)
-                                    + trialsOf(7, 1, 610, 10, 2) + trialsOf(8, 1, 620, 10, 2);
-    const ChartScene scene = ChartLayouts::sessionDay(trials, day, 7);
+    const ChartScene apart = ChartLayouts::sessionDay(trialsOf(3, 5, 0, 10, 2) + trialsOf(7, 5, 1200, 10, 4), day);
+    ASSERT_EQ(apart.icons.size(), 2);
+    EXPECT_EQ(apart.icons[0].frame.bottom(), apart.bars.first().rect.top() - 6) << "6 above its own columns";
+    EXPECT_EQ(apart.icons[1].frame.bottom(), apart.bars.last().rect.top() - 6);
 
-    EXPECT_EQ(scene.canvas.top(), 5 + 45);
-    ASSERT_EQ(scene.icons.size(), 3);
-    const qreal resting = scene.bars.last().rect.top() - 6;
-    EXPECT_EQ(scene.icons[0].frame.bottom(), resting);
-    EXPECT_EQ(scene.icons[1].frame.bottom(), resting - 40);
-    EXPECT_EQ(scene.icons[2].frame.bottom(), resting);
-    EXPECT_EQ(scene.icons[2].frame.right(), 800);
+    // Three exercises of one tall trial each crowd in beside other tall trials; exercise 1000 has no picture.
+    const QList<SessionVO> trials = trialsOf(1000, 60, 0, 10, 8) + trialsOf(3, 1, 600, 10, 8)
+                                    + trialsOf(7, 1, 610, 10, 8) + trialsOf(8, 1, 620, 10, 8);
+    const ChartScene crowded = ChartLayouts::sessionDay(trials, day, 7);
+    ASSERT_EQ(crowded.icons.size(), 3);
+    EXPECT_GT(crowded.canvas.top(), 5 + 45) << "the columns give up room to the icons";
+    for (qsizetype i = 0; i < crowded.icons.size(); ++i) {
+        const QRectF icon = crowded.icons[i].frame;
+        EXPECT_GE(icon.top() + crowded.canvas.top(), day.canvas.top()) << i;
+        EXPECT_TRUE(std::ranges::none_of(crowded.bars, [&](const auto &bar) { return bar.rect.intersects(icon); }))
+            << i;
+        for (qsizetype j = 0; j < i; ++j)
+            EXPECT_FALSE(crowded.icons[j].frame.intersects(icon)) << j << " and " << i;
+    }
+    EXPECT_EQ(crowded.icons[2].frame.right(), 800);
 
-    EXPECT_EQ(scene.icons[1].ring.color(), QColor::fromRgb(7));
-    EXPECT_EQ(scene.icons[0].ring.color(), QColor::fromRgb(0x999999));
-    EXPECT_EQ(scene.bars.first().ink.color(), QColor::fromRgb(0x999999));
+    EXPECT_EQ(crowded.icons[1].ring.color(), QColor::fromRgb(7));
+    EXPECT_EQ(crowded.icons[0].ring.color(), QColor::fromRgb(0x999999));
+    EXPECT_EQ(crowded.bars.first().ink.color(), QColor::fromRgb(0x999999));
 }
 
 TEST_F(TimelineTest, TheDetailKeepsItsColumnsApart)

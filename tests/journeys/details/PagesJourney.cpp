@@ -216,6 +216,12 @@ TEST_F(PagesJourney, ATrainingThatHasNotStartedLooksIntended)
     screenshot("details-empty-simple");
     tap("trainingSimpleView");
     screenshot("details-empty-statistics");
+    EXPECT_EQ(findAll("noSessionsState").size(), 2) << "over the index and the time charts";
+    const QVariantList figures = property("infoDatagroup", "rows").toList();
+    const auto days = std::ranges::find_if(
+        figures, [](const QVariant &row) { return row.toMap().value("key") == localized("trainedDays").toUpper(); });
+    ASSERT_NE(days, figures.end());
+    EXPECT_EQ(days->toMap().value("value"), "-");
     EXPECT_TRUE(isShown("noZRTLabel"));
     EXPECT_FALSE(isShown("memoryZRTGraph"));
     turnTo(1);

@@ -5,6 +5,7 @@
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/NavigationController.h"
+#include "ui/widgets/grid/MobileGridComponent.h"
 
 #include <QRegularExpression>
 
@@ -104,6 +105,23 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     tap("okButton");
     EXPECT_FALSE(isBlocked());
     EXPECT_EQ(text("userSearcher"), "");
+}
+
+TEST_F(TrainingsJourney, AListThatCouldNotBeLoadedSaysSoUntilItIsLoaded)
+{
+    signIn("coach");
+    standIn.script("get_trainings", {.errorDetails = "No"});
+    goToView(AppViews::TRAININGS_VIEW);
+    tap("okButton");
+    screenshot("trainings-failed");
+    EXPECT_TRUE(isShown("trainingsLoadFailed"));
+    EXPECT_EQ(text("trainingsLoadFailed"), localized("TrainingsLoadFailed"));
+    EXPECT_FALSE(property("trainingList", "grid").value<MobileGridComponent *>()->hasRows());
+
+    standIn.clearScripts();
+    tap("allTrainingsCheckBox");
+    EXPECT_FALSE(isShown("trainingsLoadFailed"));
+    EXPECT_FALSE(rows().isEmpty());
 }
 
 TEST_F(TrainingsJourney, OpensARowInThePanel)

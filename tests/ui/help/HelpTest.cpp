@@ -1,3 +1,4 @@
+#include "support/QuickTest.h"
 #include "support/ScopedTest.h"
 
 #include "ui/help/HelpOverlay.h"
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 
 using HelpTest = ScopedTest;
+using HelpContentTest = QuickTest;
 
 TEST_F(HelpTest, TheTextIsPlacedByTheQuadrantOfTheHole)
 {
@@ -69,10 +71,34 @@ TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
     EXPECT_EQ(backed.textBlock(), QRectF(100, 100, 200, 60)) << "where the bubble puts it";
     EXPECT_TRUE(backed.isTextBacked());
 
-    HelpPage scrolled({.labelX = 100, .labelY = 100, .scrollPosition = 300},
-                      {.room = {0, 0, 900, 700}, .screenTexts = {{100, 150, 300, 20}}});
-    scrolled.setTextHeight(60);
-    EXPECT_EQ(scrolled.textBlock().topLeft(), QPointF(100, 100)) << "the screen under it scrolls";
+    HelpPage keepsHeading(
+        bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{0, 0, 900, 700}}, .headings = {{0, 130, 900, 40}}});
+    keepsHeading.setTextHeight(60);
+    EXPECT_EQ(keepsHeading.textBlock(), QRectF(100, 52, 200, 60)) << "its ground leaves the titles in sight";
+    EXPECT_TRUE(keepsHeading.isTextBacked());
+}
+
+TEST_F(HelpTest, APageUnderWhichTheScreenScrollsIsPlacedByWhatLiesThereOnceItHasScrolled)
+{
+    QList<double> scrolls;
+    HelpOverlay overlay;
+    QObject::connect(&overlay, &HelpOverlay::helpPageChanged, &overlay,
+                     [&](double position) { scrolls.append(position); });
+    overlay.setBubbles({{.labelX = 100, .labelY = 100}, {.labelX = 100, .labelY = 100, .scrollPosition = 300}}, [&] {
+        // Before the scroll a text lies under the second page's place; after it, a rule.
+        const QRectF under = scrolls.isEmpty() ? QRectF(100, 150, 300, 20) : QRectF(100, 170, 300, 2);
+        return HelpPage::Surroundings{.room = {0, 0, 900, 700}, .screenTexts = {under}};
+    });
+    auto *second = qobject_cast<HelpPage *>(overlay.dataProvider().at(1));
+    ASSERT_TRUE(second);
+    second->setTextHeight(60);
+    EXPECT_EQ(second->textBlock().topLeft(), QPointF(100, 100)) << "not measured before the screen scrolls";
+
+    overlay.setVisible(true);
+    overlay.onNextButtonClick();
+    clock().advanceFrames(30);
+    ASSERT_EQ(scrolls.value(0), 300);
+    EXPECT_EQ(second->textBlock().topLeft(), QPointF(100, 96));
 }
 
 TEST_F(HelpTest, PagesFadeInTenthsWithTheirDistance)
@@ -93,4 +119,29 @@ TEST_F(HelpTest, AnOverlayWithoutPagesAnnouncesNothing)
     overlay.setVisible(false);
     clock().advanceFrames(10);
     EXPECT_EQ(pageChanged.count(), 0);
+}
+
+TEST_F(HelpContentTest, FieldsRulesAndRowsOfTitlesCountAsWhatAHelpTextKeepsClearOf)
+{
+    QQuickItem *screen = load(R"(Item {
+        width: 600; height: 500
+        TextField { objectName: "field"; text: "Maria"; width: 300; y: 20 }
+        Rectangle { objectName: "rule"; color: Theme.rule; height: 2; width: 500; y: 100 }
+        Rectangle { color: "transparent"; height: 2; width: 500; y: 150 }
+        Rectangle { color: Theme.tint; height: 60; width: 500; y: 200 }
+        Item { objectName: "titles"; readonly property bool helpHeading: true; height: 40; width: 500; y: 300 }
+    })");
+    const HelpTextPlacement::Content content = HelpTextPlacement::visibleContent(screen);
+    const auto sceneRect = [this](const char *name, QRectF local) { return find(name)->mapRectToScene(local); };
+    const QQuickItem *field = find("field");
+
+    EXPECT_TRUE(content.all.contains(sceneRect("field", {0, field->height() - 2, field->width(), 2})))
+        << "the field's rule, though its text input clips to its text's bounds";
+    EXPECT_TRUE(content.all.contains(sceneRect("rule", {0, 0, 500, 2})));
+    EXPECT_EQ(content.headings, QList{sceneRect("titles", {0, 0, 500, 40})});
+    EXPECT_TRUE(content.all.contains(content.headings.constFirst()));
+    for (const QRectF &found : content.all) {
+        EXPECT_FALSE(found.intersects(screen->mapRectToScene({0, 140, 600, 130})))
+            << "neither a clear line nor a ground is content";
+    }
 }

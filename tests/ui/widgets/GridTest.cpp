@@ -93,7 +93,7 @@ TEST_F(GridTest, AHeaderTapSortsUnderTheSpinnerAndASecondReverses)
     EXPECT_EQ(grid.markedColumn(), -1);
 }
 
-TEST_F(GridTest, AHeaderTitleWrapsAtItsSizeAndOnlyAWordTooWideShrinks)
+TEST_F(GridTest, AHeaderTitleWrapsAtItsSizeAndAWordTooWideIsAbbreviated)
 {
     grid.setColumns({{"Days completed", "days", 90}, {"Extraordinarily", "word", 40}, {"Name", "name", 270}});
     flush();
@@ -106,9 +106,29 @@ TEST_F(GridTest, AHeaderTitleWrapsAtItsSizeAndOnlyAWordTooWideShrinks)
     const int size = title(2)->property("font").value<QFont>().pixelSize();
 
     EXPECT_EQ(title(0)->property("lineCount").toInt(), 2);
-    EXPECT_EQ(shownSize(0), size) << "a title that wraps keeps the size of the others";
-    EXPECT_LT(shownSize(1), size);
-    EXPECT_EQ(shownSize(2), size);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(shownSize(column), size) << "every title keeps the caption's size: " << column;
+    EXPECT_TRUE(title(1)->property("text").toString().endsWith('.'));
+    EXPECT_LE(title(1)->property("contentWidth").toReal(), title(1)->width());
+}
+
+TEST_F(GridTest, AWordWiderThanItsColumnIsCutBeforeAVowelWhereItCanBe)
+{
+    QFont font("Open Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    const struct
+    {
+        const char *title;
+        qreal width;
+        const char *fitted;
+    } cases[] = {
+        {"Compass Rose", 47, "Comp. Rose"}, {"Day", 47, "Day"},      {"Days completed", 90, "Days completed"},
+        {"Switchboard", 47, "Switch."},     {"Minutes", 40, "Min."}, {"Memory", 47, "Mem."},
+        {"Extraordinarily", 8, "Ex."},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(MobileGridComponent::fittedTitle(test.title, font, test.width), test.fitted) << test.title;
 }
 
 TEST_F(GridTest, ARefusedSortLetsTheSpinnerGo)

@@ -73,16 +73,14 @@ Rectangle {
             y: frame.scrollable ? 0 : scroller.y
         },
         // A half-filled page would look broken: it says instead that it has nothing to show.
-        Label {
+        EmptyState {
             objectName: "loadFailedLabel"
-            anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            styleName: "title quiet"
+            icon: "cloud_off"
             text: qsTrId("PageLoadFailed")
             visible: frame.page?.loadFailed ?? false
             width: frame.contentWidth
-            wrapMode: Text.Wrap
-            y: scroller.y + (frame.viewportHeight - height) / 2
+            x: contentHolder.x
+            y: scroller.y + Math.round((frame.viewportHeight - height) / 3)
         },
         Binding {
             property: "scroller"

@@ -46,6 +46,10 @@ ExtendedPageFrame {
         height: 237
         width: 259
         y: 340
+
+        NoSessionsState {
+            chart: skin.view.charts.indexGraph
+        }
     }
 
     ColumnChartSkin {
@@ -55,6 +59,10 @@ ExtendedPageFrame {
         width: 259
         x: 296
         y: 340
+
+        NoSessionsState {
+            chart: skin.view.charts.timeGraph
+        }
     }
 
     Item {
@@ -90,11 +98,13 @@ ExtendedPageFrame {
             x: 566
         }
 
-        Label {
+        EmptyState {
             objectName: "noZRTLabel"
-            anchors.horizontalCenter: parent.horizontalCenter
+            icon: "timeline"
+            small: true
             text: qsTrId("NoZRTLabel")
             visible: !skin.view.charts.hasZRTData
+            width: parent.width
             y: 33
         }
     }

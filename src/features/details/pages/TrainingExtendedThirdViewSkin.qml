@@ -73,13 +73,13 @@ ExtendedPageFrame {
         y: 241
     }
 
-    Label {
+    EmptyState {
         objectName: "noTrialsLabel"
-        anchors.horizontalCenter: parent.horizontalCenter
-        styleName: "title quiet"
+        icon: "event_busy"
         text: skin.view.emptyKey === "" ? "" : qsTrId(skin.view.emptyKey)
         visible: skin.view.emptyKey !== ""
-        y: 241 + (parent.height - 241 - height) / 2
+        width: parent.width
+        y: 241 + Math.round((parent.height - 241 - height) / 3)
     }
 
     DoseDetailedOverlaySkin {

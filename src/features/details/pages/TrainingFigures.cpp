@@ -24,6 +24,12 @@ QString rounded(double number)
     return QString::number(Ecma::toInt32(Ecma::round(number)));
 }
 
+/// Before the first day a dash, as for the progress indicator.
+QString trainedDaysText(const TrainingListVO &training)
+{
+    return training.trainedDaysCount().isEmpty() ? QString("-") : training.trainedDaysCount();
+}
+
 } // namespace
 
 QVariantList TrainingFigures::indexFigures(const ExtendedTrainingInfo &info)
@@ -37,8 +43,7 @@ QVariantList TrainingFigures::traineeFigures(const ExtendedTrainingInfo &info)
 {
     const TrainingListVO &training = info.trainingData();
     return {row("age", rounded(training.age)), row("ageAtTraining", rounded(training.ageAtTraining)),
-            // Before the first day a dash, as for the progress indicator.
-            row("trainedDays", training.trainedDaysCount().isEmpty() ? QString("-") : training.trainedDaysCount())};
+            row("trainedDays", trainedDaysText(training))};
 }
 
 QVariantList TrainingFigures::zrtFigures(const ExtendedTrainingInfo &info)
@@ -68,7 +73,7 @@ QVariantList TrainingFigures::statistics(const ExtendedTrainingInfo &info)
                         row("startIndex", wholeNumber(training.indexStart)),
                         row("maxIndex", wholeNumber(training.indexMax)),
                         row("IndexImprovement", wholeNumber(training.indexImprovement())),
-                        row("trainedDays", training.trainedDaysCount())}
+                        row("trainedDays", trainedDaysText(training))}
            + improvements(info)
            + QVariantList{row("min/sessions", training.formatedSessionLength()),
                           row("days/week", training.formatedSessionsPerWeek()),

@@ -115,12 +115,15 @@ Rectangle {
         }
     }
 
-    Label {
+    EmptyState {
         objectName: "noDataLabel"
-        anchors.centerIn: parent
-        styleName: "title quiet"
+        anchors.horizontalCenter: parent.horizontalCenter
+        icon: "insert_chart"
         text: qsTrId("NoDataAvailable")
         visible: skin.view.noData
+        width: 829
+        // Clear of the row of the level that has no data.
+        y: Math.round((parent.height - height) / 2)
     }
 
     InputBlocker {

@@ -15,12 +15,14 @@ Item {
         objectName: "wendrelPages"
     }
 
-    Label {
-        anchors.centerIn: parent
+    EmptyState {
+        anchors.horizontalCenter: parent.horizontalCenter
+        icon: "video_library"
         objectName: "emptyLabel"
-        styleName: "title quiet"
         text: qsTrId("WendrelEmpty")
         visible: skin.view.empty
+        width: 829
+        y: Math.round((parent.height - height) / 3)
     }
 
     // Invisible, and still to be held down for a reset.

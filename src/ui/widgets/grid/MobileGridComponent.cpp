@@ -5,6 +5,7 @@
 #include "ui/navigation/UIController.h"
 #include "ui/popup/PopupUtils.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -14,8 +15,49 @@
 namespace {
 
 constexpr double ROW_HEIGHT = AppConsts::LIST_ITEM_HEIGHT;
+/// Fewer letters than this say too little of a word.
+constexpr qsizetype SHORTEST_ABBREVIATION = 2;
+
+bool isVowel(QChar letter)
+{
+    return QStringView(u"aeiouyåäöéü").contains(letter.toLower());
+}
+
+/// The longest start of `word` that fits with its full stop: preferably one that ends before a vowel, as "Comp." for
+/// "Compass" does, else one that ends on a consonant.
+QString abbreviated(const QString &word, const QFontMetricsF &metrics, qreal width)
+{
+    QString longest;
+    QString onConsonant;
+    for (qsizetype length = word.size() - 1; length >= SHORTEST_ABBREVIATION; --length) {
+        const QString shortened = word.left(length) + '.';
+        if (metrics.horizontalAdvance(shortened) > width)
+            continue;
+        const bool endsOnConsonant = !isVowel(word[length - 1]);
+        if (endsOnConsonant && isVowel(word[length]) && length > SHORTEST_ABBREVIATION)
+            return shortened;
+        if (longest.isEmpty())
+            longest = shortened;
+        if (onConsonant.isEmpty() && endsOnConsonant)
+            onConsonant = shortened;
+    }
+    if (!onConsonant.isEmpty())
+        return onConsonant;
+    return longest.isEmpty() ? word.left(SHORTEST_ABBREVIATION) + '.' : longest;
+}
 
 } // namespace
+
+QString MobileGridComponent::fittedTitle(const QString &title, const QFont &font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    QStringList words = title.split(' ', Qt::SkipEmptyParts);
+    for (QString &word : words) {
+        if (metrics.horizontalAdvance(word) > width)
+            word = abbreviated(word, metrics, width);
+    }
+    return words.join(' ');
+}
 
 MobileGridComponent::MobileGridComponent(QObject *parent)
     : QObject(parent)

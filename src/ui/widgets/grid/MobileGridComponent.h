@@ -3,6 +3,7 @@
 #include "base/util/CallScope.h"
 #include "ui/widgets/grid/GridRowModel.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -59,6 +60,10 @@ public:
     QVariantList headers() const;
     bool hasRows() const { return m_rows.rowCount() > 0; }
     int markedColumn() const { return hasRows() ? m_markedColumn : -1; }
+
+    /// A column title as it fits `width` in `font`: a word wider than that is cut short with a full stop, as an
+    /// abbreviation is, so that no title needs a smaller type.
+    Q_INVOKABLE static QString fittedTitle(const QString &title, const QFont &font, qreal width);
 
     /// The skin hands over its list view.
     Q_INVOKABLE void attach(QQuickItem *rowArea);

@@ -10,6 +10,8 @@ Row {
 
     required property MobileGridComponent grid
     required property var columns
+    /// A help text that explains the grid leaves its titles in sight.
+    readonly property bool helpHeading: true
 
     height: 60
 
@@ -33,13 +35,12 @@ Row {
 
             contentItem: Label {
                 color: button.down || button.checked ? Theme.accent : Theme.text
+                elide: Text.ElideRight
                 horizontalAlignment: button.index === 0 && !button.modelData.showsPictures ? Text.AlignLeft : Text.AlignHCenter
+                maximumLineCount: 3
                 styleName: "strong caption"
-                text: button.text
-                // Titles wrap onto more lines; only a word that is wider than its column makes the type smaller.
-                // Fitting in width alone would shrink every title that wraps.
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 9
+                // Titles wrap onto more lines at the caption's size; a word wider than its column is abbreviated.
+                text: header.grid?.fittedTitle(button.text, font, button.availableWidth) ?? button.text
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
             }
