@@ -1,7 +1,7 @@
 // The app as its own main starts it, in real time and with the render loop that the platform chooses, taken through
 // trainings as a finger would: signed in as coach, it opens the first trainings of the list in turn, each by Home,
 // Trainings and its row, then its full panel and two of its pages. After each pass through them it prints
-// "pass N KB", the resident memory once the heap has handed back what it no longer uses, and at the end "done".
+// "pass N KB", the resident memory as the system sees it, and at the end "done".
 // It needs a display of its own, whose input xdotool gives.
 
 #include "app/GuardedApplication.h"
@@ -14,8 +14,6 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QTimer>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <functional>
@@ -42,9 +40,10 @@ QQuickItem *visibleItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+/// As the system sees it, with nothing handed back first: what the heap keeps of freed pictures and textures is memory
+/// that the app holds on a device too, and a heap that keeps growing with each training opened fails the figure.
 qint64 residentKb()
 {
-    malloc_trim(0);
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;

@@ -239,8 +239,9 @@ void ViewHost::layOutSkin()
 }
 
 /// A snapshot spares the software renderer, which draws every node of a moving view anew in each frame. A hardware
-/// scene graph draws the live skin as cheaply, and there each picture or layer takes a render target of its own that
-/// it never fully gives back: on OpenGL, memory grew by megabytes with every training opened. So there the skin stays.
+/// scene graph draws the live skin as cheaply, and there every picture and layer also takes a texture and a render
+/// target, freed and taken again at other sizes with every opening, whose memory the heap kept: on OpenGL the app grew
+/// by megabytes with every training opened. So there the skin stays.
 bool ViewHost::takesSnapshots() const
 {
     return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
