@@ -4,7 +4,8 @@
 
 /// A view that can be drawn once into a snapshot, which is cheap to move while a page or a panel slides.
 /// Where its host names the colour it lies on, the snapshot is a still picture and the skin is out of the window
-/// until `derasterize`; elsewhere it is a layer of the scene graph, which never goes stale.
+/// until `derasterize`; elsewhere it is a layer of the scene graph, which never goes stale. Only a window that renders
+/// in software takes snapshots: on OpenGL the live skin moves as cheaply.
 class CachedView : public BaseView
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 
 namespace {
 
@@ -165,6 +166,9 @@ void ViewHost::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && isVisible() && !m_skin && isComponentComplete())
         loadSkin();
+    // Whether a snapshot is taken depends on the window's renderer.
+    if (change == ItemSceneChange && value.window)
+        updateSnapshot();
 }
 
 void ViewHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -234,9 +238,18 @@ void ViewHost::layOutSkin()
     m_skin->setSize(size() / m_contentScale);
 }
 
+/// A snapshot spares the software renderer, which draws every node of a moving view anew in each frame. A hardware
+/// scene graph draws the live skin as cheaply, and there every picture and layer also takes a texture and a render
+/// target, freed and taken again at other sizes with every opening, whose memory the heap kept: on OpenGL the app grew
+/// by megabytes with every training opened. So there the skin stays.
+bool ViewHost::takesSnapshots() const
+{
+    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 void ViewHost::updateSnapshot()
 {
-    if (!m_skin || !m_view)
+    if (!m_skin || !m_view || !takesSnapshots())
         return;
     const bool rasterized = static_cast<CachedView *>(m_view.data())->isRasterized();
     if (hasPictures()) {

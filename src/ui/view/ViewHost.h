@@ -20,7 +20,7 @@ class ViewHost : public QQuickItem
     Q_PROPERTY(qreal contentScale READ contentScale WRITE setContentScale NOTIFY contentScaleChanged)
     /// The opaque colour on which the view lies. With one, a snapshot is a still picture of the view on that colour,
     /// which the software renderer copies rather than blends, and the live skin leaves the window meanwhile. Without
-    /// one, a snapshot is a layer of the scene graph.
+    /// one, a snapshot is a layer of the scene graph. Only the software renderer takes snapshots.
     Q_PROPERTY(QColor backdrop READ backdrop WRITE setBackdrop NOTIFY backdropChanged)
 
 public:
@@ -52,6 +52,7 @@ private:
     void dropSkin();
     void takeImplicitSize();
     void layOutSkin();
+    bool takesSnapshots() const;
     void updateSnapshot();
     bool hasPictures() const { return m_backdrop.isValid() && m_backdrop.alpha() == 255; }
     void takePicture();
