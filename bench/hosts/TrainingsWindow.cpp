@@ -25,6 +25,7 @@ namespace {
 constexpr int REST_MS = 600;
 constexpr int LOOK_MS = 50;
 constexpr int GIVE_UP_MS = 60'000;
+constexpr int MAX_TYPINGS = 10;
 
 QQuickItem *visibleItem(QQuickItem *item, const QString &name)
 {
@@ -93,7 +94,11 @@ private:
             m_timer.start(0);
             return;
         }
-        QQuickItem *item = visibleItem(m_window->contentItem(), step.name);
+        // A finger waits for the app to settle: while a spinner turns or the input is blocked, a list may be about
+        // to make its rows anew, and a tap would land on one that goes.
+        QQuickItem *root = m_window->contentItem();
+        const bool busy = visibleItem(root, "spinner") || visibleItem(root, "inputBlocker");
+        QQuickItem *item = busy ? nullptr : visibleItem(root, step.name);
         if (!item) {
             m_waited += LOOK_MS;
             if (m_waited > GIVE_UP_MS) {
@@ -105,13 +110,27 @@ private:
             return;
         }
         m_waited = 0;
-        m_steps.removeFirst();
+        // A field is done once it holds its text: keys typed before the window has the keyboard go nowhere, so until
+        // then the field is tapped and typed into again.
+        if (!step.text.isEmpty() && item->property("text").toString() == step.text) {
+            m_typings = 0;
+            m_steps.removeFirst();
+            m_timer.start(0);
+            return;
+        }
+        if (step.text.isEmpty()) {
+            m_steps.removeFirst();
+        } else if (++m_typings > MAX_TYPINGS) {
+            std::fprintf(stderr, "The field %s took no text\n", qPrintable(step.name));
+            QCoreApplication::exit(1);
+            return;
+        }
         // Through the display server, as a mouse's and a keyboard's input comes.
         const QPoint point =
             m_window->mapToGlobal(item->mapToScene(QPointF(item->width(), item->height()) / 2)).toPoint();
         QStringList input{"mousemove", "--sync", QString::number(point.x()), QString::number(point.y()), "click", "1"};
         if (!step.text.isEmpty())
-            input += QStringList{"type", step.text};
+            input += QStringList{"key", "ctrl+a", "BackSpace", "type", step.text};
         m_input.start("xdotool", input);
         if (!m_input.waitForFinished() || m_input.exitCode() != 0) {
             std::fprintf(stderr, "xdotool failed: %s\n", m_input.readAllStandardError().constData());
@@ -126,6 +145,7 @@ private:
     QProcess m_input;
     QList<Step> m_steps;
     int m_waited = 0;
+    int m_typings = 0;
     bool m_started = false;
 };
 
