@@ -123,8 +123,14 @@ TEST_F(GridTest, AWordWiderThanItsColumnIsCutBeforeAVowelWhereItCanBe)
         qreal width;
         const char *fitted;
     } cases[] = {
-        {"Compass Rose", 47, "Comp. Rose"}, {"Day", 47, "Day"},      {"Days completed", 90, "Days completed"},
-        {"Switchboard", 47, "Switch."},     {"Minutes", 40, "Min."}, {"Memory", 47, "Mem."},
+        {"Compass Rose", 47, "Comp. Rose"},
+        {"Day", 47, "Day"},
+        {"Days completed", 90, "Days completed"},
+        {"Switchboard", 47, "Switch."},
+        {"Minutes", 40, "Min."},
+        {"Memory", 47, "Mem."},
+        {"Minutes", 47, "Min."},
+        {"Harbour", 47, "Harb."},
         {"Extraordinarily", 8, "Ex."},
     };
     for (const auto &test : cases)

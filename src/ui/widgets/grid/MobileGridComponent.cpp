@@ -23,26 +23,28 @@ bool isVowel(QChar letter)
     return QStringView(u"aeiouyåäöéü").contains(letter.toLower());
 }
 
-/// The longest start of `word` that fits with its full stop: preferably one that ends before a vowel, as "Comp." for
-/// "Compass" does, else one that ends on a consonant.
+/// A start of `word` that fits with its full stop: preferably its first syllable with the consonants after it, as
+/// "Comp." for "Compass" and "Min." for "Minutes", else the longest start that ends on a consonant.
 QString abbreviated(const QString &word, const QFontMetricsF &metrics, qreal width)
 {
+    const auto fits = [&](const QString &shortened) { return metrics.horizontalAdvance(shortened) <= width; };
+    for (qsizetype length = SHORTEST_ABBREVIATION + 1; length < word.size(); ++length) {
+        if (!isVowel(word[length - 1]) && isVowel(word[length])) {
+            if (const QString shortened = word.left(length) + '.'; fits(shortened))
+                return shortened;
+            break;
+        }
+    }
     QString longest;
-    QString onConsonant;
     for (qsizetype length = word.size() - 1; length >= SHORTEST_ABBREVIATION; --length) {
         const QString shortened = word.left(length) + '.';
-        if (metrics.horizontalAdvance(shortened) > width)
+        if (!fits(shortened))
             continue;
-        const bool endsOnConsonant = !isVowel(word[length - 1]);
-        if (endsOnConsonant && isVowel(word[length]) && length > SHORTEST_ABBREVIATION)
+        if (!isVowel(word[length - 1]))
             return shortened;
         if (longest.isEmpty())
             longest = shortened;
-        if (onConsonant.isEmpty() && endsOnConsonant)
-            onConsonant = shortened;
     }
-    if (!onConsonant.isEmpty())
-        return onConsonant;
     return longest.isEmpty() ? word.left(SHORTEST_ABBREVIATION) + '.' : longest;
 }
 
