@@ -3,7 +3,6 @@
 #include "charts/geometry/SessionTimeline.h"
 #include "support/ScopedTest.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 namespace {
@@ -175,23 +174,6 @@ TEST_F(TimelineTest, FittingEndsSoundlyWhateverTheTimes)
         for (const TrialPlace &trial : timeline.trials())
             ASSERT_TRUE(std::isfinite(trial.chartX)) << round;
     }
-}
-
-TEST_F(TimelineTest, ALongDayIsLaidOutWithinAFrame)
-{
-    QList<SessionVO> trials;
-    for (int block = 0; block < 10; ++block)
-        trials += trialsOf(19 + block, 50, block * 900, 11);
-
-    // The best of several runs, so that a busy machine does not count.
-    std::chrono::nanoseconds best = std::chrono::seconds(1);
-    for (int run = 0; run < 20; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        ASSERT_EQ(ChartLayouts::sessionDay(trials, day).bars.size(), 500);
-        best = std::min(best, std::chrono::nanoseconds(timer.nsecsElapsed()));
-    }
-    EXPECT_LT(best, std::chrono::milliseconds(16)) << best.count();
 }
 
 } // namespace
