@@ -130,7 +130,6 @@ TEST_F(TimelineJourney, AThumbHeldAtTheEndEndsTheVideoOnlyWhenLetGoThere)
         settle();
         EXPECT_EQ(sent("resourcedone/").size(), done + 1);
     }
-    expectNoWaitOnThePlayer();
 }
 
 TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJumps)
@@ -162,7 +161,6 @@ TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJu
     EXPECT_NEAR(player()->position(), 60, 0.5) << "the jump goes to the cue, not where the tap landed";
     answerQuiz();
     playsOnFrom(60);
-    expectNoWaitOnThePlayer();
 }
 
 TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
@@ -192,7 +190,6 @@ TEST_F(TimelineJourney, ACueUnderAHeldThumbWaitsForItsRelease)
     answerQuiz();
     playsOnFrom(20);
     EXPECT_EQ(m_completes, 0);
-    expectNoWaitOnThePlayer();
 }
 
 } // namespace

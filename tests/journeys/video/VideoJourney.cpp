@@ -1,7 +1,9 @@
 #include "VideoJourney.h"
 #include "base/consts/StyleConst.h"
+#include "features/video/player/MediaStream.h"
 #include "features/video/player/QtMediaPlayer.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -110,19 +112,34 @@ TEST_F(VideoJourney, ClosedWhilePlayingOrWhileASeekWaitsForBytesItCountsAsDoneWi
         VideoPlayer *video = player();
         int completes = 0;
         QObject::connect(video, &VideoPlayer::complete, video, [&] { ++completes; });
+        // Started before the seek, so it runs out before the read that the seek makes would give up on its bytes.
+        const QDeadlineTimer beforeTheReadGivesUp(MediaStream::READ_TIMEOUT_MS);
         if (seekWaits) {
             seekTo(80);
             waitUntil([&] { return standIn.calls(VIDEO_PATH).size() > asked + 1; },
                       "the seek asks for the bytes at its new place");
             frames(2);
             EXPECT_NEAR(player()->position(), 80, secondsPerPixel()) << "no time is reported before the bytes come";
+
+            // The player's thread now waits in a read for bytes that stay held until that read gives up and fails
+            // the video. A call that waited for that thread would come back only then.
+            m_media->pause();
+            m_media->play();
+            m_media->setMuted(true);
+            m_media->setMuted(false);
+            m_media->seek(40);
+            EXPECT_FALSE(beforeTheReadGivesUp.hasExpired()) << "a call of the interface thread waited for the player";
+            frames(2);
+            EXPECT_FALSE(player()->hasFailed());
         }
 
         tap("closeButton");
         EXPECT_EQ(popup(), nullptr) << "the dialog goes with the frame of the tap";
         settle();
-        // The bytes are still held: letting go of the player waited for none of them.
-        expectNoWaitOnThePlayer();
+        EXPECT_EQ(m_media, nullptr) << "the player has let go of its back end";
+        if (seekWaits) {
+            EXPECT_FALSE(beforeTheReadGivesUp.hasExpired()) << "letting go of the player waited for the held bytes";
+        }
         EXPECT_EQ(completes, 0);
         EXPECT_EQ(sent("resourcedone/").size(), seekWaits ? 2 : 1);
     }

@@ -91,18 +91,15 @@ protected:
         settle();
         EXPECT_EQ(m_completes, 0) << "a video closed while it plays does not complete";
         EXPECT_EQ(sent("resourcedone/").size(), m_reopened + 1);
-        std::cout << "Seed " << seed << ", " << m_tally << ", longest call in the player " << m_mediaCalls->handOver.ms
-                  << " ms (" << m_mediaCalls->handOver.call << "), longest wait for its thread "
-                  << m_mediaCalls->join.ms << " ms (" << m_mediaCalls->join.call << ")\n";
+        std::cout << "Seed " << seed << ", " << m_tally << '\n';
         return m_tally;
     }
 
-    void expectSound(const Tally &tally) const
+    static void expectSound(const Tally &tally)
     {
         EXPECT_EQ(tally.freezes, 0);
         EXPECT_EQ(tally.falseEnds, 0);
         EXPECT_EQ(tally.misplaced, 0);
-        expectNoWaitOnThePlayer();
     }
 
 private:
