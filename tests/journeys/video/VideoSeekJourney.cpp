@@ -12,13 +12,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How long a video may take to play on after an action, in real time; a frozen video never does. Under the
-/// sanitizers the video decodes several times slower, and on a busy machine and the slow line takes longer than that.
-#ifdef NDEBUG
-constexpr auto PLAYS_ON_WITHIN = 3s;
-#else
+/// How long to wait for a video to play on after an action before it counts as frozen, in real time: a frozen video
+/// never does, while one that plays on takes about a second on the slow line, and a few under the sanitizers or on a
+/// busy machine.
 constexpr auto PLAYS_ON_WITHIN = 10s;
-#endif
 /// Targets stay clear of the end, so that no action plays the video out.
 constexpr double LAST_TARGET = 86;
 /// The media server's pace in the slow run: far behind a seek, well ahead of the video's own rate.
