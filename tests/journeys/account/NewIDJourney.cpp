@@ -47,6 +47,7 @@ TEST_F(NewIDJourney, CreatesAnIdThatCanBeCopiedMailedAndSignedInWith)
 {
     openWizard("coach");
     const int quota = idsLeft();
+    EXPECT_FALSE(isShown("noProductsState"));
     screenshot("new-id-product");
     tap("crumb1");
     EXPECT_FALSE(isShown("paginationDots"));
@@ -154,7 +155,9 @@ TEST_F(NewIDJourney, WithoutProductsThereAreNoTiles)
     standIn.script("get_products", {.value = ValueList()});
     openWizard("coach");
     EXPECT_FALSE(isShown(VN_TILE));
-    EXPECT_EQ(text("productPrompt"), localized("NewIDNoProducts"));
+    EXPECT_FALSE(isShown("productPrompt"));
+    EXPECT_TRUE(isShown("noProductsState"));
+    EXPECT_EQ(text("noProductsState"), localized("NewIDNoProducts"));
     screenshot("new-id-no-products");
 }
 

@@ -174,6 +174,11 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     EXPECT_FALSE(section("attention")["shown"].toBool());
     EXPECT_FALSE(isShown("lineScale"));
     EXPECT_FALSE(isShown("goalGrid"));
+    EXPECT_EQ(findAll("noSessionsState", find("progressReportPage")).size(), 2) << "over the index and the time charts";
+    const QQuickItem *indicator = find("noZRTLabel", find("progressReportPage"));
+    ASSERT_TRUE(indicator->isVisible());
+    EXPECT_LE(property("progressReportPage", "contentHeight").toReal() - (indicator->y() + indicator->height()), 16)
+        << "the page ends with it";
     screenshot("report-empty");
 }
 

@@ -213,6 +213,7 @@ TEST_F(PagesJourney, ATrainingThatHasNotStartedLooksIntended)
 {
     signIn("coach");
     open("newtrainee", SIMPLE);
+    EXPECT_EQ(findAll("noSessionsState", find("simpleIndexGraph")).size(), 1);
     screenshot("details-empty-simple");
     tap("trainingSimpleView");
     screenshot("details-empty-statistics");

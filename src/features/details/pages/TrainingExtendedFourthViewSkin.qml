@@ -74,6 +74,10 @@ ExtendedPageFrame {
                 chart: skin.view.charts.indexGraph
                 height: parent.height
                 width: skin.column
+
+                NoSessionsState {
+                    chart: skin.view.charts.indexGraph
+                }
             }
 
             ColumnChartSkin {
@@ -82,6 +86,10 @@ ExtendedPageFrame {
                 height: parent.height
                 width: skin.column
                 x: 300
+
+                NoSessionsState {
+                    chart: skin.view.charts.timeGraph
+                }
             }
         }
 
@@ -100,12 +108,12 @@ ExtendedPageFrame {
             rows: skin.view.zrtFigures
         }
 
-        Label {
+        EmptyState {
             objectName: "noZRTLabel"
             Layout.fillWidth: true
             Layout.topMargin: 30
-            horizontalAlignment: Text.AlignHCenter
-            styleName: "quiet"
+            icon: "timeline"
+            small: true
             text: qsTrId("NoZRTLabel")
             visible: !skin.view.charts.hasZRTData
         }

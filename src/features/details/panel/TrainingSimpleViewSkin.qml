@@ -29,6 +29,10 @@ Rectangle {
             enabled: false
             height: 237
             width: parent.width
+
+            NoSessionsState {
+                chart: skin.view.indexGraphComponent
+            }
         }
 
         KeyValueList {

@@ -25,6 +25,9 @@ ColumnLayout {
     Layout.fillWidth: true
     Layout.topMargin: shown ? 30 : 0
     spacing: 0
+    // A layout whose items have all been hidden keeps the height that they took, so a section with nothing to show
+    // leaves the page altogether.
+    visible: shown || middle.implicitHeight > 0
 
     Rectangle {
         visible: part.shown

@@ -46,12 +46,13 @@ BasePopupSkin {
             Component.onCompleted: skin.popup.setHolder(holder)
         }
 
-        Label {
+        EmptyState {
             anchors.centerIn: parent
             objectName: "moduleUnavailable"
-            styleName: "quiet"
+            icon: "extension_off"
             text: qsTrId("ModuleUnavailable")
             visible: !skin.popup.loading && !skin.popup.loaded
+            width: parent.width - 2 * Theme.pageMargin
         }
 
         ActivityIndicator {

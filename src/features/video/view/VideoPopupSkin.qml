@@ -68,8 +68,12 @@ Rectangle {
         }
     }
 
-    Rectangle {
-        color: Theme.strongText
+    // Dark like a picture while the video loads; a video that cannot be had is no picture, and says so as a page does.
+    Frame {
+        readonly property bool failed: skin.popup.problem !== ""
+
+        border.color: failed ? Theme.rule : color
+        color: failed ? Theme.page : Theme.strongText
         height: skin.stage.height
         radius: Theme.controlRadius
         visible: !skin.hasPicture
@@ -77,18 +81,20 @@ Rectangle {
         x: Theme.dialogPadding
         y: skin.popup.playerTop
 
-        Label {
+        EmptyState {
             objectName: "videoProblem"
             anchors.centerIn: parent
-            styleName: "inverse"
+            icon: "videocam_off"
             text: skin.popup.problem
+            visible: parent.failed
+            width: parent.width - 2 * Theme.pageMargin
         }
 
         ActivityIndicator {
             anchors.centerIn: parent
             color: Theme.textOnAccent
             height: Theme.touchTarget
-            visible: skin.popup.problem === ""
+            visible: !parent.failed
             width: Theme.touchTarget
         }
     }

@@ -11,11 +11,13 @@ Item {
     required property SelectionProductStep view
 
     ContentColumn {
+        visible: skin.view.tileCount > 0
+
         Label {
             objectName: "productPrompt"
             Layout.alignment: Qt.AlignHCenter
             styleName: "title"
-            text: qsTrId(skin.view.tileCount > 0 ? "NewIDProductPrompt" : "NewIDNoProducts")
+            text: qsTrId("NewIDProductPrompt")
         }
 
         RowLayout {
@@ -48,5 +50,15 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: skin.view.quota
         }
+    }
+
+    EmptyState {
+        objectName: "noProductsState"
+        anchors.horizontalCenter: parent.horizontalCenter
+        icon: "inventory_2"
+        text: qsTrId("NewIDNoProducts")
+        visible: skin.view.tileCount === 0
+        width: 829
+        y: Math.round((parent.height - height) / 3)
     }
 }
