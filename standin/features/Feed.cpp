@@ -87,7 +87,8 @@ Value getFeedMessages(const Call &call, const Statuses &statuses)
 {
     ValueList rows;
     for (const Message &message : feedOf(call)) {
-        const int status = statuses.value({call.user->roleId, message.id}, rows.size() < 3 ? InFull : OneLine);
+        // A message that its reader has not shortened is read in full, figure and all.
+        const int status = statuses.value({call.user->roleId, message.id}, InFull);
         if (status == Removed)
             continue;
         const QByteArray text = Json::stringify(Record{{"heading", message.heading}, {"body", message.body}});

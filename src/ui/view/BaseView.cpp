@@ -42,10 +42,12 @@ void BaseView::onViewDeactivate()
 
 QList<HelpDataVO> BaseView::getHelpItems()
 {
+    // The overlay starts beside the navigation panel, so its middle lies left of the app's.
     return {{.header = MainModel::instance()->getLocalizedString("emptyHelpOverlayMessage"),
-             .labelX = (StyleConst::APP_WIDTH() - EMPTY_HELP_WIDTH) / 2,
+             .labelX = (StyleConst::APP_WIDTH() - AppConsts::NAVIGATION_PANEL_WIDTH - EMPTY_HELP_WIDTH) / 2,
              .labelY = StyleConst::APP_HEIGHT() / 2,
-             .labelWidth = EMPTY_HELP_WIDTH}};
+             .labelWidth = EMPTY_HELP_WIDTH,
+             .textAlign = Qt::AlignHCenter}};
 }
 
 QRectF BaseView::helpRect(const QString &objectName) const

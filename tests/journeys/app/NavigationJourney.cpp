@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "session/model/MainModel.h"
+#include "ui/help/HelpTextPlacement.h"
 #include "ui/navigation/ApplicationFrame.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/NavigationController.h"
@@ -157,6 +158,11 @@ TEST_F(NavigationJourney, AScreenWithoutHelpSaysSoAndRefusesTheSpinnerButNotTheB
     tap("helpButton");
     screenshot("frame-help-empty");
     EXPECT_EQ(text("helpHeader"), localized("emptyHelpOverlayMessage"));
+    const QQuickItem *overlay = find("helpOverlay");
+    const QList<QRectF> ink = HelpTextPlacement::visibleContent(find("helpHeader")).all;
+    ASSERT_EQ(ink.size(), 1);
+    EXPECT_NEAR(ink.first().center().x(), overlay->mapRectToScene(overlay->boundingRect()).center().x(), 1)
+        << "in the middle of the room beside the panel";
     for (const char *name : {"helpRing", "paginationDots", "nextButton"})
         EXPECT_FALSE(isShown(name)) << name;
 

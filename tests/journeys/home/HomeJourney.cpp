@@ -27,6 +27,16 @@ protected:
 
     static HomeView &home() { return *qobject_cast<HomeView *>(UIUtil::getViewNavigator()->activeView()); }
 
+    /// A reader who has shortened no message sees each one whole, down to its figure.
+    void expectWholeMessages() const
+    {
+        const QList<QQuickItem *> bodies = findAll("feedBody");
+        ASSERT_FALSE(bodies.isEmpty());
+        for (const QQuickItem *body : bodies)
+            EXPECT_FALSE(body->property("text").toString().endsWith("..."))
+                << body->property("html").toString().toStdString();
+    }
+
     /// Whether the bubble's hole has the control's middle well inside it.
     bool rings(const HelpDataVO &bubble, const char *control, qreal overlayX) const
     {
@@ -40,6 +50,7 @@ TEST_F(HomeJourney, EachKindOfUserSeesTheirOwnTiles)
 {
     signIn("coach");
     screenshot("home-coach");
+    expectWholeMessages();
     EXPECT_EQ(text("userName"), "Maria Lindqvist");
     EXPECT_THAT(tiles(), ElementsAre("newIDButton", "trainingsView", "mySettings", "wendrel", "reports"));
     tap("logoutButton");
@@ -47,6 +58,7 @@ TEST_F(HomeJourney, EachKindOfUserSeesTheirOwnTiles)
 
     signIn("trainee");
     screenshot("home-trainee");
+    expectWholeMessages();
     EXPECT_THAT(tiles(), ElementsAre("goToTraining", "myTraining", "mySettings", "wendrel"));
     tap("userHeader");
     EXPECT_EQ(currentView(), AppViews::SETTINGS_VIEW);

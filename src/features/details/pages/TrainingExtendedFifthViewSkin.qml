@@ -184,7 +184,7 @@ ExtendedPageFrame {
             objectName: "saveTrainingDay"
             enabled: skin.view.daysSaveEnabled
             key: "days"
-            x: 280
+            x: 300
             y: 75
 
             onClicked: skin.view.saveDays()
