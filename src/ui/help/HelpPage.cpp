@@ -13,6 +13,9 @@ constexpr double ICON_MARGIN = 10;
 constexpr double EDGE_MARGIN = 16;
 /// How far a text's dark ground reaches beyond it.
 constexpr double GROUND_MARGIN = 16;
+/// Controls this near the rings that one can see are their neighbours, whose labels a text on a ground leaves in
+/// sight: a tile or two of a menu beside the one that the ring explains.
+constexpr double NEIGHBOURHOOD = 200;
 
 } // namespace
 
@@ -79,8 +82,18 @@ HelpPage::TextPlace HelpPage::placeText() const
     if (const auto move = HelpTextPlacement::clearingMove(withIcon, obstacles, room | withIcon))
         return {given.translated(*move)};
     const QRectF grounded = withIcon + (QMarginsF() + (GROUND_MARGIN - HelpTextPlacement::GAP));
-    if (const auto move = HelpTextPlacement::clearingMove(grounded, firm, room | grounded))
-        return {given.translated(*move), true};
+    QList<QRectF> withNeighbours = firm;
+    if (!hole().isEmpty()) {
+        const QRectF around = hole() + (QMarginsF() + (VISIBLE_RING + NEIGHBOURHOOD));
+        for (const QRectF &control : m_surroundings.controls) {
+            if (around.intersects(control))
+                withNeighbours.append(control);
+        }
+    }
+    for (const QList<QRectF> *keep : {&withNeighbours, &firm}) {
+        if (const auto move = HelpTextPlacement::clearingMove(grounded, *keep, room | grounded))
+            return {given.translated(*move), true};
+    }
     return {given, true};
 }
 

@@ -31,6 +31,9 @@ public:
         QList<QRectF> screenTexts;
         /// Rows of titles among the screen's texts, which stay in sight even where the texts need a ground.
         QList<QRectF> headings;
+        /// Controls among the screen's texts; those near the ring stay in sight where the texts need a ground and
+        /// some place near allows it.
+        QList<QRectF> controls;
     };
 
     explicit HelpPage(HelpDataVO helpData, Surroundings surroundings = {}, QObject *parent = nullptr);
@@ -46,7 +49,8 @@ public:
     int textAlign() const { return m_helpData.textAlign; }
     /// Its place and its width; the texts give it its height. It lies where the bubble puts it, unless that covers
     /// a text of the screen or the ring: then it moves the least that clears them. Where nothing near is clear, it
-    /// has a ground of its own and moves the least that leaves the ring and the screen's headings in sight.
+    /// has a ground of its own and moves the least that leaves the ring, the screen's headings and the controls
+    /// around the ring in sight; where no place near does that, the least that leaves the ring and the headings.
     QRectF textBlock() const { return m_textPlace.block; }
     bool isTextBacked() const { return m_textPlace.backed; }
     qreal textHeight() const { return m_textHeight; }

@@ -99,6 +99,8 @@ void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QR
             found.all.append(ink);
             if (isHeading)
                 found.headings.append(ink);
+            if (isButton(item))
+                found.controls.append(ink);
         }
     }
     for (const QQuickItem *child : item->childItems())

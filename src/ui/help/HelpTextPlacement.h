@@ -25,6 +25,9 @@ struct Content
     /// Rows of titles, such as a grid's column titles, which a help text often explains and must leave in sight even
     /// where it has a ground of its own. They are among `all` too.
     QList<QRectF> headings;
+    /// Buttons with their labels, among `all` too: a help text with a ground of its own leaves those near its ring in
+    /// sight where it can, for they tell what lies around the control it explains.
+    QList<QRectF> controls;
 };
 
 /// What can be seen in `layer`: what its ancestors clip away, and what lies wholly in `hidden`, is left out. An item

@@ -93,6 +93,7 @@ HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
         const HelpTextPlacement::Content onSheet = HelpTextPlacement::visibleContent(sheet);
         content.all += onSheet.all;
         content.headings += onSheet.headings;
+        content.controls += onSheet.controls;
     } else {
         content = HelpTextPlacement::visibleContent(screens);
     }
@@ -106,7 +107,8 @@ HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
     return {.room =
                 QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT),
             .screenTexts = toOverlay(content.all),
-            .headings = toOverlay(content.headings)};
+            .headings = toOverlay(content.headings),
+            .controls = toOverlay(content.controls)};
 }
 
 void NavigationController::composeHelpOverlay()

@@ -7,6 +7,8 @@ Item {
 
     required property Flickable flickable
     property string styleName
+    /// The surface behind the scroller.
+    property color ground: Theme.page
     readonly property ScrollerStyle look: StyleSheet.scroller(styleName)
     readonly property ScrollerEdges edges: ScrollerEdges {
         contentSize: Qt.size(skin.flickable.contentWidth, skin.flickable.contentHeight)
@@ -22,12 +24,14 @@ Item {
 
     ScrollerEdgeSkin {
         objectName: "bottom"
+        ground: skin.ground
         edge: skin.edges.bottom
         visible: skin.look.verticalShadows
     }
 
     ScrollerEdgeSkin {
         objectName: "top"
+        ground: skin.ground
         edge: skin.edges.top
         rotation: 180
         visible: skin.look.verticalShadows
@@ -35,6 +39,7 @@ Item {
 
     ScrollerEdgeSkin {
         objectName: "right"
+        ground: skin.ground
         edge: skin.edges.right
         rotation: -90
         visible: skin.look.horizontalShadows
@@ -42,6 +47,7 @@ Item {
 
     ScrollerEdgeSkin {
         objectName: "left"
+        ground: skin.ground
         edge: skin.edges.left
         rotation: 90
         visible: skin.look.horizontalShadows

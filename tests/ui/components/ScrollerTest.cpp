@@ -90,6 +90,32 @@ TEST_F(ScrollerTest, AnArrowFadesTwoSecondsAfterItWasLastShown)
     EXPECT_EQ(arrow("top"), 0.5);
 }
 
+TEST_F(ScrollerTest, AnArrowLiesOnAGroundOfItsOwnAndGoesOnceTheEndComesIntoSight)
+{
+    load(R"(Scroller {
+        objectName: "scroller"; width: 300; height: 300; styleName: "shadowContent"; ground: "white"
+        Rectangle { width: 300; height: 1000; color: "red" }
+    })");
+    const QSignalSpy hidden(edges(), &ScrollerEdges::arrowHide);
+    const QPointF underArrow(150, 294);
+    const QPointF besideArrow(20, 285);
+    const auto contentShows = [this](QPointF point) {
+        const QColor seen = colorAt("scroller", point);
+        return seen.red() - seen.green() > 100;
+    };
+    ASSERT_EQ(arrow("bottom"), 0.7);
+    EXPECT_TRUE(contentShows({20, 200}));
+    EXPECT_FALSE(contentShows(underArrow));
+    EXPECT_FALSE(contentShows(besideArrow)) << "the ground is as wide as the scroller";
+
+    advance(1000ms);
+    wheel("scroller", -100);
+    advance(510ms);
+    EXPECT_EQ(arrow("bottom"), 0) << "gone long before its two seconds are up";
+    EXPECT_EQ(hidden.size(), 1);
+    EXPECT_TRUE(contentShows(besideArrow)) << "the ground went with it";
+}
+
 TEST_F(ScrollerTest, ASnapSwallowsPressesUntilItEnds)
 {
     loadScroller();

@@ -78,6 +78,32 @@ TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
     EXPECT_TRUE(keepsHeading.isTextBacked());
 }
 
+TEST_F(HelpTest, AGroundedTextLeavesTheControlsAroundItsRingInSightWhereAPlaceNearAllows)
+{
+    // A menu of tiles with the ring on the first, on a screen where every place near covers some text.
+    const HelpDataVO bubble{.circleX = 20, .circleY = 100, .labelX = 250, .labelY = 120};
+    const QRectF second(230, 100, 160, 160);
+    const QRectF third(400, 100, 160, 160);
+    const QRectF farAway(700, 600, 100, 40);
+    const struct
+    {
+        const char *name;
+        QList<QRectF> controls;
+        QRectF block;
+    } cases[] = {
+        {"below the tiles beside the ring", {second, third, farAway}, {258, 276, 200, 100}},
+        {"where no place near leaves them clear, only the ring is", {{0, 0, 900, 700}}, {258, 120, 200, 100}},
+    };
+    for (const auto &test : cases) {
+        HelpPage page(bubble, {.room = {0, 0, 900, 700},
+                               .screenTexts = QList<QRectF>{{0, 0, 900, 700}} + test.controls,
+                               .controls = test.controls});
+        page.setTextHeight(100);
+        EXPECT_TRUE(page.isTextBacked()) << test.name;
+        EXPECT_EQ(page.textBlock(), test.block) << test.name;
+    }
+}
+
 TEST_F(HelpTest, APageUnderWhichTheScreenScrollsIsPlacedByWhatLiesThereOnceItHasScrolled)
 {
     QList<double> scrolls;
@@ -121,7 +147,7 @@ TEST_F(HelpTest, AnOverlayWithoutPagesAnnouncesNothing)
     EXPECT_EQ(pageChanged.count(), 0);
 }
 
-TEST_F(HelpContentTest, FieldsRulesAndRowsOfTitlesCountAsWhatAHelpTextKeepsClearOf)
+TEST_F(HelpContentTest, FieldsRulesRowsOfTitlesAndControlsCountAsWhatAHelpTextKeepsClearOf)
 {
     QQuickItem *screen = load(R"(Item {
         width: 600; height: 500
@@ -130,6 +156,7 @@ TEST_F(HelpContentTest, FieldsRulesAndRowsOfTitlesCountAsWhatAHelpTextKeepsClear
         Rectangle { color: "transparent"; height: 2; width: 500; y: 150 }
         Rectangle { color: Theme.tint; height: 60; width: 500; y: 200 }
         Item { objectName: "titles"; readonly property bool helpHeading: true; height: 40; width: 500; y: 300 }
+        Button { objectName: "button"; text: "Go"; y: 400 }
     })");
     const HelpTextPlacement::Content content = HelpTextPlacement::visibleContent(screen);
     const auto sceneRect = [this](const char *name, QRectF local) { return find(name)->mapRectToScene(local); };
@@ -140,6 +167,9 @@ TEST_F(HelpContentTest, FieldsRulesAndRowsOfTitlesCountAsWhatAHelpTextKeepsClear
     EXPECT_TRUE(content.all.contains(sceneRect("rule", {0, 0, 500, 2})));
     EXPECT_EQ(content.headings, QList{sceneRect("titles", {0, 0, 500, 40})});
     EXPECT_TRUE(content.all.contains(content.headings.constFirst()));
+    const QQuickItem *button = find("button");
+    EXPECT_EQ(content.controls, QList{sceneRect("button", button->boundingRect())}) << "with its label";
+    EXPECT_TRUE(content.all.contains(content.controls.constFirst()));
     for (const QRectF &found : content.all) {
         EXPECT_FALSE(found.intersects(screen->mapRectToScene({0, 140, 600, 130})))
             << "neither a clear line nor a ground is content";

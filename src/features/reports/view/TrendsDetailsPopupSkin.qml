@@ -32,6 +32,7 @@ BasePopupSkin {
     Scroller {
         Layout.preferredHeight: Math.min(600, list.height)
         Layout.preferredWidth: list.width
+        ground: Theme.dialog
         objectName: "detailsScroller"
         styleName: "shadowContent"
 

@@ -9,6 +9,8 @@ Flickable {
 
     /// "shadowContent" for edge shadows and arrows; see ScrollerStyle.cpp.
     property alias styleName: skin.styleName
+    /// The surface that the scroller lies on, `Theme.page` unless told otherwise; its arrows lie on grounds of it.
+    property alias ground: skin.ground
     /// `showTopArrow()` and its like, `arrowHide`.
     readonly property ScrollerEdges edges: skin.edges
     /// `scrollTo()`, `animationEnd`, `disableDrag`, `isInTouchInteraction`.

@@ -31,8 +31,15 @@ ScrollerEdge::ScrollerEdge(qreal shownOpacity, QObject *parent)
 
 void ScrollerEdge::setContinues(bool continues)
 {
-    if (std::exchange(m_continues, continues) != continues)
-        emit continuesChanged();
+    if (std::exchange(m_continues, continues) == continues)
+        return;
+    // An arrow that says there is more beyond the edge goes as soon as the end comes into sight, rather than lie on
+    // the last content until its time is up.
+    if (!continues && m_arrowOpacity > 0 && m_fade.state() != QAbstractAnimation::Running) {
+        m_fadeTimer.stop();
+        m_fade.start();
+    }
+    emit continuesChanged();
 }
 
 void ScrollerEdge::showArrow()

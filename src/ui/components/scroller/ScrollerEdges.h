@@ -24,7 +24,8 @@ public:
     void setContinues(bool continues);
     qreal arrowOpacity() const { return m_arrowOpacity; }
 
-    /// Does nothing unless content continues.
+    /// Does nothing unless content continues. The arrow fades when its time is up, or once content no longer
+    /// continues.
     void showArrow();
     void dropArrow();
 

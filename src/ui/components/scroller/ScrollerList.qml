@@ -7,6 +7,8 @@ ListView {
     id: list
 
     property alias styleName: skin.styleName
+    /// The surface that the scroller lies on, `Theme.page` unless told otherwise; its arrows lie on grounds of it.
+    property alias ground: skin.ground
     readonly property ScrollerEdges edges: skin.edges
     readonly property ScrollerMotion motion: ScrollerMotion {
         flickable: list
