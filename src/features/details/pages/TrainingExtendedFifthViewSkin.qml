@@ -9,12 +9,9 @@ ExtendedPageFrame {
 
     required property TrainingExtendedFifthView view
     readonly property int rightColumn: 437
-    /// From a rule to the heading of the section under it.
-    readonly property int ruleToHeading: 55
 
     objectName: "trainingSettingsPage"
-    // A section or a row that is not shown takes no room, so the content ends below the last control shown.
-    contentHeight: second.y + second.height + 50
+    contentHeight: 1300
     page: view
     title: qsTrId("trainingSettings").toUpperCase()
 
@@ -159,23 +156,18 @@ ExtendedPageFrame {
     }
 
     Rule {
-        id: firstGroupEnd
-
         y: 592
     }
 
-    // The second group: what the training asks of the trainee. Its headings stand as far below the rules as the
-    // first group's do.
+    // The second group: what the training asks of the trainee
     Item {
         id: second
 
-        height: skin.view.timesVisible ? approximatedTime.y + approximatedTime.height : weights.y + weights.height
+        height: 600
         width: parent.width
-        y: firstGroupEnd.y + skin.ruleToHeading - days.y
+        y: 700
 
         Heading {
-            id: days
-
             text: qsTrId("addTrainingDay")
             y: 25
         }
@@ -192,7 +184,7 @@ ExtendedPageFrame {
             objectName: "saveTrainingDay"
             enabled: skin.view.daysSaveEnabled
             key: "days"
-            x: 300
+            x: 280
             y: 75
 
             onClicked: skin.view.saveDays()
@@ -230,8 +222,6 @@ ExtendedPageFrame {
         }
 
         Button {
-            id: extend
-
             objectName: "extendedTrainingButton"
             enabled: skin.view.extensionEnabled
             height: 34
@@ -243,8 +233,6 @@ ExtendedPageFrame {
         }
 
         Button {
-            id: extendPlus
-
             objectName: "extendedTrainingPlusButton"
             height: 34
             styleName: "outlined"
@@ -255,24 +243,19 @@ ExtendedPageFrame {
             onClicked: skin.view.extendPlus()
         }
 
-        // Below the last extension button shown, as the rule under the first group's second row is.
         Rule {
-            id: extensionEnd
-
-            y: (skin.view.extensionPlusVisible ? extendPlus.y + extendPlus.height : extend.y + extend.height) + 32
+            y: 320
         }
 
         Heading {
             text: qsTrId("trainingWeight")
-            y: extensionEnd.y + skin.ruleToHeading
+            y: 375
         }
 
         Row {
-            id: weights
-
             objectName: "trainingWeightComponent"
             spacing: (740 - 13 * 56) / 12
-            y: extensionEnd.y + 100
+            y: 420
 
             Repeater {
                 model: skin.view.weightLabels
@@ -294,7 +277,7 @@ ExtendedPageFrame {
             objectName: "saveTrainingWeight"
             key: "weight"
             x: 829 - width
-            y: extensionEnd.y + 107
+            y: 427
 
             onClicked: skin.view.saveWeight()
         }
@@ -304,18 +287,16 @@ ExtendedPageFrame {
             text: skin.view.averageTimeText
             visible: skin.view.timesVisible
             width: parent.width
-            y: extensionEnd.y + 180
+            y: 500
         }
 
         Label {
-            id: approximatedTime
-
             objectName: "approximatedTimeLabel"
             styleName: "strong"
             text: skin.view.approximatedTimeText
             visible: skin.view.timesVisible
             width: parent.width
-            y: extensionEnd.y + 209
+            y: 529
         }
     }
 
