@@ -29,6 +29,12 @@ TrainingsView::TrainingsView()
     connect(TrainingModel::instance(), &TrainingModel::trainingsDataProviderChanged, this, [this] {
         m_trainingList.setDataProvider(TrainingsTable::rowsOf(TrainingModel::instance()->trainingsDataProvider()));
     });
+    // A training changed from the panel: the list behind it keeps its order, its selection and the panel's gap.
+    connect(TrainingModel::instance(), &TrainingModel::trainingReplaced, this, [this](int index) {
+        const TrainingVO &training = TrainingModel::instance()->trainingsDataProvider().at(index);
+        m_trainingList.replaceRecord(index, TrainingsTable::rowsOf({training}).constFirst());
+        invalidateCachedImage();
+    });
     connect(AppEvents::instance(), &AppEvents::sessionCleared, this, &TrainingsView::stopWork);
 }
 

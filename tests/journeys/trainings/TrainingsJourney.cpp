@@ -11,6 +11,14 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int DAYS_COLUMN = 4;
+constexpr int STATUS_COLUMN = 6;
+constexpr int SETTINGS_PAGE = 4;
+
+} // namespace
+
 class TrainingsJourney : public DetailsFixture
 {
 protected:
@@ -25,6 +33,10 @@ protected:
     static const QList<TrainingVO> &rows() { return TrainingModel::instance()->trainingsDataProvider(); }
     QQuickItem *row(int position) const { return find("gridRow" + QString::number(position), find("trainingList")); }
     QString cell(int position, int column) const { return text(find("cell" + QString::number(column), row(position))); }
+    static int positionOf(const QString &trainee)
+    {
+        return static_cast<int>(std::ranges::find(rows(), trainee, &TrainingVO::userName) - rows().begin());
+    }
     bool isTicked(const char *box) const { return property(box, "checked").toBool(); }
     qsizetype requests() const { return standIn.calls("get_trainings").size(); }
 };
@@ -161,6 +173,39 @@ TEST_F(TrainingsJourney, OpensARowInThePanel)
     tap("trainingsOverlay", QPointF(20, 20));
     tap("completedCheckBox");
     EXPECT_EQ(panel()->state(), COMPLETELY_HIDE);
+}
+
+TEST_F(TrainingsJourney, AChangeInThePanelShowsInTheRowBehindIt)
+{
+    openList();
+    for (const char *trainee : {"trainee", "graduate"}) {
+        type("userSearcher", trainee);
+        settle(); // Emptying the field loads the whole list, whose spinner would take the tap.
+        tap("searchButton");
+        const int position = positionOf(trainee);
+        ASSERT_LT(position, rows().size()) << trainee;
+        const QString status = cell(position, STATUS_COLUMN);
+        tap(row(position));
+        tap("selectedRow", QPointF(50, 20));
+        turnTo(SETTINGS_PAGE);
+        drag("contentScroller", {0, -600});
+        settle();
+        tap("extendedTrainingButton");
+        if (isShown("planButton.1"))
+            tap("planButton.1");
+        settle();
+        const TrainingListVO &training = info()->trainingData();
+        ASSERT_NE(training.trainingStatusDisplay(), status) << trainee << ": the panel shows the extension";
+
+        // Back to the list, with the panel still open beside it.
+        tap("swipeButton");
+        ASSERT_EQ(panel()->state(), SIMPLE);
+        screenshot(QStringLiteral("trainings-extended-") + trainee);
+        EXPECT_EQ(cell(position, DAYS_COLUMN), training.trainedDaysDisplay()) << trainee;
+        EXPECT_EQ(cell(position, STATUS_COLUMN), training.trainingStatusDisplay()) << trainee;
+        EXPECT_EQ(bounds("selectedRow"), bounds(row(position))) << trainee << ": the row stays, and stays selected";
+        tap("trainingsOverlay", QPointF(20, 20));
+    }
 }
 
 TEST_F(TrainingsJourney, AFeedLinkOpensItsTraineeOverTheList)

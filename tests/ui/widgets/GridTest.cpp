@@ -93,6 +93,20 @@ TEST_F(GridTest, AHeaderTapSortsUnderTheSpinnerAndASecondReverses)
     EXPECT_EQ(grid.markedColumn(), -1);
 }
 
+TEST_F(GridTest, AChangedRecordShowsInItsRowWhereItStands)
+{
+    fill(5);
+    tap("gridHeader1");
+    frames(12);
+    grid.setSelectedItem(4);
+    ASSERT_EQ(firstName(), "n4");
+
+    grid.replaceRecord(4, Record{{"name", "n4"}, {"rank", 99}, {"same", "x"}});
+    flush();
+    EXPECT_EQ(text(find("cell1", find("gridRow0"))), "99") << "though the sort would put it last";
+    EXPECT_EQ(grid.selectedIndex(), 0);
+}
+
 TEST_F(GridTest, AHeaderTitleWrapsAtItsSizeAndAWordTooWideIsAbbreviated)
 {
     grid.setColumns({{"Days completed", "days", 90}, {"Extraordinarily", "word", 40}, {"Name", "name", 270}});

@@ -7,6 +7,8 @@
 #include "ui/popup/PopupFactory.h"
 #include "ui/popup/PopupTypes.h"
 
+#include <algorithm>
+
 using namespace CommandEvent;
 
 namespace {
@@ -91,8 +93,9 @@ void TrainingsController::extendTraining(int roleId, double planId, bool isExten
     save(EXTEND_TRAINING, {roleId, planId}, std::move(handlers));
 }
 
-/// The server has changed the open training's days or status: the pages that show them are given the server's
-/// figures, the plan is loaded again when its page is next shown, and opening the training again loads it afresh.
+/// The server has changed the open training's days or status: the pages and the list's row that show them are given
+/// the server's figures, the plan is loaded again when its page is next shown, and opening the training again loads it
+/// afresh.
 void TrainingsController::reloadChanged(int roleId)
 {
     TrainingModel *model = TrainingModel::instance();
@@ -104,6 +107,7 @@ void TrainingsController::reloadChanged(int roleId)
             info->replaceTrainingData(*training);
     };
     Commands::runEvent(GET_TRAINING_DATA, traineeName(), {.context = m_firstPage.context(), .success = replace});
+    reloadListRow(roleId);
 
     CoachDataVO *data = model->coachDataVO();
     const QObject *context = m_coachData.context();
@@ -118,6 +122,23 @@ void TrainingsController::reloadChanged(int roleId)
     Commands::runEvent(GET_EXTENDED_PLANS, roleId, {.context = context, .success = [data](const Value &plans) {
                                                         data->setExtendedTrainings(plans.elements());
                                                     }});
+}
+
+/// The list keeps its rows while the panel lies over it, so the training's row is asked for by itself and takes the
+/// place of the old one. A list asked for since then brings the row anew.
+void TrainingsController::reloadListRow(int roleId)
+{
+    const auto isIt = [roleId](const TrainingVO &row) { return row.roleid == roleId; };
+    if (std::ranges::none_of(TrainingModel::instance()->trainingsList(), isIt))
+        return;
+    const auto replace = [isIt](const QList<TrainingVO> &rows) {
+        if (const auto row = std::ranges::find_if(rows, isIt); row != rows.end())
+            TrainingModel::instance()->replaceTraining(*row);
+    };
+    // The training may be any coach's in the clinic.
+    Commands::runEvent(GET_TRAININGS_LIST,
+                       {.getClinicsTrainings = true, .searchForTraining = traineeName(), .includeCanceled = true},
+                       {.context = m_listRow.renew(), .success = replace});
 }
 
 void TrainingsController::addTrainingDays(int roleId, int days, Handlers<Value> handlers)

@@ -45,11 +45,13 @@ void TrainingsController::reset()
     model()->setTrainingFilters(TrainingFilters());
     model()->setTrainingsList({});
     model()->setTrainingsDataProvider({});
+    m_listRow.reset();
 }
 
 void TrainingsController::loadTrainings(bool getClinicsTrainings, const Handlers<NoData> &handlers,
                                         const QString &search)
 {
+    m_listRow.reset();
     const auto store = [onLoaded = handlers.success](const QList<TrainingVO> &trainings) {
         model()->setTrainingsList(trainings);
         onLoaded({});

@@ -46,7 +46,7 @@ public:
     void setTrainingWeight(int trainingRoleId, int weightPercent, bool reduceWeight, Handlers<Value> handlers);
     void setRolePassword(const QString &roleId, const QString &password, Handlers<Value> handlers);
     /// A plus extension starts a second training, whose credentials are then shown. After a plain one the training's
-    /// record, days, status and plans are asked for again, as after added days and a new status.
+    /// record, list row, days, status and plans are asked for again, as after added days and a new status.
     void extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers);
     void addTrainingDays(int roleId, int days, Handlers<Value> handlers);
     void removeExerciseFromTraining(int roleId, int gameId, Handlers<Value> handlers);
@@ -63,11 +63,13 @@ private:
     template <typename Data>
     void save(EventType<Data, Value> type, std::type_identity_t<Data> data, Handlers<Value> handlers);
     void reloadChanged(int roleId);
+    void reloadListRow(int roleId);
 
     RecordLoad m_firstPage;
     RecordLoad m_gamesGraphs;
     RecordLoad m_sessionDay;
     RecordLoad m_coachData;
     RecordLoad m_plan;
+    CallScope m_listRow;
     CallScope m_waitingPage;
 };

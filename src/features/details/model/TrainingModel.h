@@ -42,6 +42,8 @@ public:
         m_trainingsDataProvider = trainings;
         emit trainingsDataProviderChanged();
     }
+    /// The server's newer row of a training that it has changed takes the place of the old one in both lists.
+    void replaceTraining(const TrainingVO &training);
 
     ExtendedTrainingInfo *extendedTrainingInfo() { return &m_extendedTrainingInfo; }
     GamesGraphDataVO *gamesGraphDataVO() { return &m_gamesGraphDataVO; }
@@ -51,6 +53,8 @@ public:
 
 signals:
     void trainingsDataProviderChanged();
+    /// One row of `trainingsDataProvider` has been replaced where it stands.
+    void trainingReplaced(int index);
 
 private:
     friend class AppScope;

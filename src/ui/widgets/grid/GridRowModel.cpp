@@ -23,6 +23,15 @@ void GridRowModel::setRecords(ValueList records)
     endResetModel();
 }
 
+void GridRowModel::replaceRecord(int recordIndex, Value record)
+{
+    if (recordIndex < 0 || recordIndex >= m_records.size())
+        return;
+    m_records[recordIndex] = std::move(record);
+    const QModelIndex row = index(positionOf(recordIndex));
+    emit dataChanged(row, row);
+}
+
 void GridRowModel::setSort(std::optional<Sort> sort)
 {
     m_sort = std::move(sort);

@@ -21,6 +21,8 @@ public:
 
     const ValueList &records() const { return m_records; }
     void setRecords(ValueList records);
+    /// Keeps the row where it stands, whatever the sort would make of it.
+    void replaceRecord(int recordIndex, Value record);
 
     const std::optional<Sort> &sortInForce() const { return m_sort; }
     void setSort(std::optional<Sort> sort);

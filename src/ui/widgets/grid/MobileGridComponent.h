@@ -31,6 +31,8 @@ public:
     const ValueList &dataProvider() const { return m_rows.records(); }
     /// A new list is shown in the sort that is in force, with nothing selected.
     void setDataProvider(ValueList records);
+    /// A record changed in the caller's list: its row shows the new one where it stands, and stays selected if it was.
+    void replaceRecord(int recordIndex, Value record) { m_rows.replaceRecord(recordIndex, std::move(record)); }
     /// Empties the grid and drops its sort.
     void clearDataProvider();
 
