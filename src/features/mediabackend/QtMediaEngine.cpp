@@ -4,6 +4,7 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QSemaphore>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -47,6 +48,36 @@ private:
     QSemaphore m_made;
     QMediaPlayer *m_player = nullptr;
 };
+
+namespace {
+
+/// The back end's reader stops once it has read to the end of the media, as it does from anywhere in about the last
+/// second, and a seek alone does not start it again: only a change between playing and pausing does. A seek after that
+/// would find a single packet, so a paused video would show no new picture and a playing one would stall. So before a
+/// seek the player leaves its state and comes back to it, silently and without a word to the engine.
+void wakeReader(QMediaPlayer &player)
+{
+    const QMediaPlayer::PlaybackState state = player.playbackState();
+    if (state == QMediaPlayer::StoppedState)
+        return;
+    const QSignalBlocker quiet(player);
+    if (state == QMediaPlayer::PlayingState) {
+        player.pause();
+        player.play();
+        return;
+    }
+    // Playing for that moment could let a few milliseconds of sound out.
+    QAudioOutput *audio = player.audioOutput();
+    const bool muted = audio && audio->isMuted();
+    if (audio)
+        audio->setMuted(true);
+    player.play();
+    player.pause();
+    if (audio)
+        audio->setMuted(muted);
+}
+
+} // namespace
 
 QtMediaEngine::QtMediaEngine(Listener &listener)
     : m_listener(listener)
@@ -162,6 +193,7 @@ void QtMediaEngine::seek(double seconds)
         const qint64 ms = next->exchange(-1);
         if (ms < 0)
             return;
+        wakeReader(player);
         player.setPosition(ms);
         QMetaObject::invokeMethod(
             context, [this, ms] { onSeekDone(ms); }, Qt::QueuedConnection);
