@@ -206,6 +206,95 @@ TEST_F(TimelineJourney, APausedVideoShowsThePictureAtTheThumbWhereverTheThumbHas
     }
 }
 
+TEST_F(TimelineJourney, TheWholeDrawnThumbTakesAPressAtEitherEnd)
+{
+    openVideo();
+    waitForPosition(1);
+    pause();
+    // The thumb is brought to each end in turn: to the start by a press beyond it, and near the end by a release in
+    // its last second, since a thumb let go at the end completes the video.
+    pressOnThumb();
+    moveToX(-Theme::space16());
+    letGo();
+    ASSERT_EQ(player()->position(), 0);
+
+    const double radius = find("videoThumb")->width() / 2;
+    struct Press
+    {
+        const char *where;
+        /// From the thumb's middle, outwards from the track.
+        double out;
+    };
+    for (const bool atTheEnd : {false, true}) {
+        for (const auto &[where, out] : std::initializer_list<Press>{
+                 {"on the drawn thumb's outer edge", radius - 1},
+                 {"halfway out on the drawn thumb", radius / 2},
+                 {"beyond the drawn thumb, within reach", Theme::touchTarget() / 2.0 - 1},
+             }) {
+            SCOPED_TRACE(QString("%1 at the %2").arg(where, atTheEnd ? "end" : "start").toStdString());
+            if (atTheEnd) {
+                pressOnThumb();
+                moveTo(player()->duration() - 0.5);
+                letGo();
+            }
+            const double thumb = xAt(player()->position());
+            pressAtX(atTheEnd ? thumb + out : thumb - out);
+            moveTo(50);
+            rest(200ms);
+            EXPECT_NEAR(player()->position(), 50, secondsPerPixel()) << "the thumb follows the finger";
+            letGo();
+            ASSERT_NE(popup(), nullptr);
+            EXPECT_NEAR(player()->position(), 50, secondsPerPixel());
+            if (!atTheEnd) {
+                pressOnThumb();
+                moveToX(-Theme::space16());
+                letGo();
+            }
+        }
+    }
+}
+
+TEST_F(TimelineJourney, LetGoAtTheEndWhereverTheFingerComesUpTheVideoCompletesOnce)
+{
+    openResourceCentre();
+    struct Release
+    {
+        const char *where;
+        /// Where on the timeline the finger comes up.
+        std::function<double()> x;
+    };
+    const std::initializer_list<Release> releases{
+        {"on the track's last pixel", [this] { return lastPixelX(); }},
+        {"at the track's end", [this] { return timeline()->width(); }},
+        {"beyond the track, within reach", [this] { return timeline()->width() + Theme::space16(); }},
+        {"far beyond the track", [this] { return timeline()->width() + 4 * Theme::touchTarget(); }},
+    };
+    for (const bool playing : {true, false}) {
+        for (const auto &[where, x] : releases) {
+            SCOPED_TRACE(QString("%1, %2").arg(where, playing ? "playing" : "paused").toStdString());
+            const qsizetype done = sent("resourcedone/").size();
+            tapVideo();
+            waitForPosition(1);
+            countCompletions();
+            if (!playing)
+                pause();
+            pressOnThumb();
+            moveToX(x());
+            rest(200ms);
+            ASSERT_NE(popup(), nullptr) << "a held thumb ends nothing";
+            letGo();
+            EXPECT_EQ(popup(), nullptr) << "the video completes as the finger comes up";
+            EXPECT_EQ(m_completes, 1);
+            waitUntil([&] { return sent("resourcedone/").size() == done + 1; }, "the video counts as done");
+            settle();
+            EXPECT_EQ(m_completes, 1);
+            EXPECT_EQ(sent("resourcedone/").size(), done + 1);
+            if (popup())
+                tap("closeButton");
+        }
+    }
+}
+
 TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJumps)
 {
     openVideo();
