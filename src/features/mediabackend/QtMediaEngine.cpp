@@ -100,9 +100,10 @@ QtMediaEngine::QtMediaEngine(Listener &listener)
         QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &m_context,
                          [this](QMediaPlayer::PlaybackState state) {
                              m_playing = state == QMediaPlayer::PlayingState;
-                             if (state == QMediaPlayer::PlayingState)
+                             // Word of a play or a pause asked for before the last call comes too late to count.
+                             if (state == QMediaPlayer::PlayingState && m_playAsked)
                                  m_listener.mediaStarted();
-                             else if (state == QMediaPlayer::PausedState)
+                             else if (state == QMediaPlayer::PausedState && !m_playAsked)
                                  m_listener.mediaPaused();
                          });
         QObject::connect(&player, &QMediaPlayer::durationChanged, &m_context, [this](qint64 ms) {
@@ -170,8 +171,13 @@ void QtMediaEngine::play()
 
 void QtMediaEngine::pause()
 {
+    const bool wasPlaying = isPlaying();
     m_playAsked = false;
     post([](QMediaPlayer &player) { player.pause(); });
+    // The video is paused for whoever watches it from now on, however long the player's thread takes to get there: a
+    // cue's quiz must not show over a video that still plays.
+    if (wasPlaying)
+        m_listener.mediaPaused();
 }
 
 void QtMediaEngine::stop()
