@@ -4,6 +4,7 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QSemaphore>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -48,6 +49,36 @@ private:
     QMediaPlayer *m_player = nullptr;
 };
 
+namespace {
+
+/// The back end's reader stops once it has read to the end of the media, as it does from anywhere in about the last
+/// second, and a seek alone does not start it again: only a change between playing and pausing does. A seek after that
+/// would find a single packet, so a paused video would show no new picture and a playing one would stall. So before a
+/// seek the player leaves its state and comes back to it, silently and without a word to the engine.
+void wakeReader(QMediaPlayer &player)
+{
+    const QMediaPlayer::PlaybackState state = player.playbackState();
+    if (state == QMediaPlayer::StoppedState)
+        return;
+    const QSignalBlocker quiet(player);
+    if (state == QMediaPlayer::PlayingState) {
+        player.pause();
+        player.play();
+        return;
+    }
+    // Playing for that moment could let a few milliseconds of sound out.
+    QAudioOutput *audio = player.audioOutput();
+    const bool muted = audio && audio->isMuted();
+    if (audio)
+        audio->setMuted(true);
+    player.play();
+    player.pause();
+    if (audio)
+        audio->setMuted(muted);
+}
+
+} // namespace
+
 QtMediaEngine::QtMediaEngine(Listener &listener)
     : m_listener(listener)
 {
@@ -69,9 +100,10 @@ QtMediaEngine::QtMediaEngine(Listener &listener)
         QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &m_context,
                          [this](QMediaPlayer::PlaybackState state) {
                              m_playing = state == QMediaPlayer::PlayingState;
-                             if (state == QMediaPlayer::PlayingState)
+                             // Word of a play or a pause asked for before the last call comes too late to count.
+                             if (state == QMediaPlayer::PlayingState && m_playAsked)
                                  m_listener.mediaStarted();
-                             else if (state == QMediaPlayer::PausedState)
+                             else if (state == QMediaPlayer::PausedState && !m_playAsked)
                                  m_listener.mediaPaused();
                          });
         QObject::connect(&player, &QMediaPlayer::durationChanged, &m_context, [this](qint64 ms) {
@@ -139,8 +171,13 @@ void QtMediaEngine::play()
 
 void QtMediaEngine::pause()
 {
+    const bool wasPlaying = isPlaying();
     m_playAsked = false;
     post([](QMediaPlayer &player) { player.pause(); });
+    // The video is paused for whoever watches it from now on, however long the player's thread takes to get there: a
+    // cue's quiz must not show over a video that still plays.
+    if (wasPlaying)
+        m_listener.mediaPaused();
 }
 
 void QtMediaEngine::stop()
@@ -162,6 +199,7 @@ void QtMediaEngine::seek(double seconds)
         const qint64 ms = next->exchange(-1);
         if (ms < 0)
             return;
+        wakeReader(player);
         player.setPosition(ms);
         QMetaObject::invokeMethod(
             context, [this, ms] { onSeekDone(ms); }, Qt::QueuedConnection);

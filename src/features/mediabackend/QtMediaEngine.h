@@ -32,7 +32,8 @@ public:
     void seek(double seconds) override;
     void setMuted(bool muted) override;
 
-    bool isPlaying() const override { return m_playing; }
+    /// Not from the moment a pause or a stop is asked for, whatever the player has said.
+    bool isPlaying() const override { return m_playing && m_playAsked; }
     double position() const override { return m_position; }
     double duration() const override { return m_duration; }
     QSize videoSize() const override;

@@ -2,6 +2,8 @@
 #include "ui/theme/Theme.h"
 
 #include <QElapsedTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 using namespace std::chrono_literals;
 
@@ -23,16 +25,38 @@ protected:
         // Kept for the moves that follow, which go on if the video ends under the finger.
         m_width = timeline()->width();
         m_duration = player()->duration();
-        m_x = xAt(seconds);
+        pressAtX(xAt(seconds));
+    }
+
+    /// Presses at `x` of the timeline, which may lie beyond its ends.
+    void pressAtX(double x)
+    {
+        m_width = timeline()->width();
+        m_duration = player()->duration();
+        m_x = x;
         pressOn(timeline(), QPointF(m_x, timeline()->height() / 2));
     }
 
     /// Moves the finger, still down, to where the timeline shows `seconds`, or that far past its end.
-    void moveTo(double seconds)
+    void moveTo(double seconds) { moveToX(xAt(seconds)); }
+
+    void moveToX(double x)
     {
-        const double to = xAt(seconds);
-        moveBy(QPointF(to - m_x, 0), 4);
-        m_x = to;
+        moveBy(QPointF(x - m_x, 0), 4);
+        m_x = x;
+    }
+
+    /// The track's last whole pixel on the screen, in the timeline's coordinates.
+    double lastPixelX() const
+    {
+        const QRectF track = timeline()->mapRectToScene(timeline()->boundingRect());
+        return timeline()->mapFromScene(QPointF(std::ceil(track.right()) - 1, track.top())).x();
+    }
+
+    void pause()
+    {
+        tap("videoPlayButton");
+        waitUntil([this] { return !player()->isPlaying(); }, "the video pauses");
     }
 
     /// Keeps the finger where it is while the video's own time runs on.
@@ -74,6 +98,22 @@ protected:
         m_completes = 0;
         QObject::connect(player(), &VideoPlayer::complete, player(), [this] { ++m_completes; });
     }
+
+    /// The time of the picture that the video output holds, in seconds.
+    double pictureTime() const
+    {
+        const auto *sink = find("videoOutput")->property("videoSink").value<QVideoSink *>();
+        return double(sink->videoFrame().startTime()) / 1'000'000;
+    }
+
+    /// Whether the picture is the one at the thumb: the first frame from where the thumb lies, which lands on whole
+    /// pixels.
+    bool showsThePictureAtTheThumb() const
+    {
+        return std::abs(pictureTime() - player()->position()) <= FRAME_SECONDS + secondsPerPixel();
+    }
+
+    static constexpr double FRAME_SECONDS = 1.0 / 24;
 
     QElapsedTimer m_sinceAction;
     double m_x = 0;
@@ -129,6 +169,129 @@ TEST_F(TimelineJourney, AThumbHeldAtTheEndEndsTheVideoOnlyWhenLetGoThere)
         waitUntil([&] { return sent("resourcedone/").size() == done + 1; }, "the video counts as done");
         settle();
         EXPECT_EQ(sent("resourcedone/").size(), done + 1);
+    }
+}
+
+TEST_F(TimelineJourney, APausedVideoShowsThePictureAtTheThumbWhereverTheThumbHasBeen)
+{
+    openVideo();
+    waitForPosition(1);
+    pause();
+
+    struct Drag
+    {
+        const char *way;
+        /// Where the finger goes in turn, in seconds on the timeline; it comes up at the last.
+        QList<double> stops;
+    };
+    const double end = player()->duration();
+    for (const auto &[way, stops] : std::initializer_list<Drag>{
+             {"to the end, past it and back", {end, end + 10, 40}},
+             {"later, clear of the end", {30}},
+             {"into the last two seconds", {end - 1.5}},
+             {"to the end and into its last second", {end, end - 0.5}},
+             {"back from there", {50}},
+         }) {
+        SCOPED_TRACE(way);
+        pressOnThumb();
+        for (const double stop : stops) {
+            moveTo(stop);
+            rest(200ms);
+        }
+        letGo();
+        waitUntil([this] { return showsThePictureAtTheThumb(); },
+                  QString("the picture shows the thumb's time, %1 s").arg(player()->position()));
+        EXPECT_FALSE(player()->isPlaying());
+        ASSERT_NE(popup(), nullptr);
+    }
+}
+
+TEST_F(TimelineJourney, TheWholeDrawnThumbTakesAPressAtEitherEnd)
+{
+    openVideo();
+    waitForPosition(1);
+    pause();
+    // The thumb is brought to each end in turn: to the start by a press beyond it, and near the end by a release in
+    // its last second, since a thumb let go at the end completes the video.
+    pressOnThumb();
+    moveToX(-Theme::space16());
+    letGo();
+    ASSERT_EQ(player()->position(), 0);
+
+    const double radius = find("videoThumb")->width() / 2;
+    struct Press
+    {
+        const char *where;
+        /// From the thumb's middle, outwards from the track.
+        double out;
+    };
+    for (const bool atTheEnd : {false, true}) {
+        for (const auto &[where, out] : std::initializer_list<Press>{
+                 {"on the drawn thumb's outer edge", radius - 1},
+                 {"halfway out on the drawn thumb", radius / 2},
+                 {"beyond the drawn thumb, within reach", Theme::touchTarget() / 2.0 - 1},
+             }) {
+            SCOPED_TRACE(QString("%1 at the %2").arg(where, atTheEnd ? "end" : "start").toStdString());
+            if (atTheEnd) {
+                pressOnThumb();
+                moveTo(player()->duration() - 0.5);
+                letGo();
+            }
+            const double thumb = xAt(player()->position());
+            pressAtX(atTheEnd ? thumb + out : thumb - out);
+            moveTo(50);
+            rest(200ms);
+            EXPECT_NEAR(player()->position(), 50, secondsPerPixel()) << "the thumb follows the finger";
+            letGo();
+            ASSERT_NE(popup(), nullptr);
+            EXPECT_NEAR(player()->position(), 50, secondsPerPixel());
+            if (!atTheEnd) {
+                pressOnThumb();
+                moveToX(-Theme::space16());
+                letGo();
+            }
+        }
+    }
+}
+
+TEST_F(TimelineJourney, LetGoAtTheEndWhereverTheFingerComesUpTheVideoCompletesOnce)
+{
+    openResourceCentre();
+    struct Release
+    {
+        const char *where;
+        /// Where on the timeline the finger comes up.
+        std::function<double()> x;
+    };
+    const std::initializer_list<Release> releases{
+        {"on the track's last pixel", [this] { return lastPixelX(); }},
+        {"at the track's end", [this] { return timeline()->width(); }},
+        {"beyond the track, within reach", [this] { return timeline()->width() + Theme::space16(); }},
+        {"far beyond the track", [this] { return timeline()->width() + 4 * Theme::touchTarget(); }},
+    };
+    for (const bool playing : {true, false}) {
+        for (const auto &[where, x] : releases) {
+            SCOPED_TRACE(QString("%1, %2").arg(where, playing ? "playing" : "paused").toStdString());
+            const qsizetype done = sent("resourcedone/").size();
+            tapVideo();
+            waitForPosition(1);
+            countCompletions();
+            if (!playing)
+                pause();
+            pressOnThumb();
+            moveToX(x());
+            rest(200ms);
+            ASSERT_NE(popup(), nullptr) << "a held thumb ends nothing";
+            letGo();
+            EXPECT_EQ(popup(), nullptr) << "the video completes as the finger comes up";
+            EXPECT_EQ(m_completes, 1);
+            waitUntil([&] { return sent("resourcedone/").size() == done + 1; }, "the video counts as done");
+            settle();
+            EXPECT_EQ(m_completes, 1);
+            EXPECT_EQ(sent("resourcedone/").size(), done + 1);
+            if (popup())
+                tap("closeButton");
+        }
     }
 }
 

@@ -30,9 +30,15 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_FALSE(isLoaded("libgstreamermediaplugin"));
     screenshot("video");
 
-    // A seek ahead plays into the first cue point, whose quiz pauses the video.
+    // A seek ahead plays into the first cue point, whose quiz pauses the video. The play button offers play from the
+    // cue's stop on, however long the player's thread takes to pause.
+    QString buttonAtTheCue;
+    const QObject watch;
+    QObject::connect(player(), &VideoPlayer::cuePoint, &watch,
+                     [&] { buttonAtTheCue = property("videoPlayButton", "iconName").toString(); });
     seekTo(16);
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue point's quiz shows");
+    EXPECT_EQ(buttonAtTheCue, QStringLiteral("play_arrow"));
     EXPECT_FALSE(player()->isPlaying());
     EXPECT_EQ(sent("quizstart/").size(), 1);
     screenshot("video-cue-quiz");

@@ -26,6 +26,7 @@ public:
         virtual void mediaFailed(const QString &reason) = 0;
         /// Playing begins, at the start or after a pause.
         virtual void mediaStarted() = 0;
+        /// Playing stops, as soon as a pause is asked for.
         virtual void mediaPaused() = 0;
         /// The playing position, many times a second.
         virtual void mediaPosition(double seconds) = 0;
@@ -42,6 +43,7 @@ public:
     /// Plays from a device that the caller fills and keeps alive for as long as the engine.
     virtual void play(QIODevice *device, const QUrl &url) = 0;
     virtual void play() = 0;
+    /// The engine is not playing from the call on, and says so to its listener at once.
     virtual void pause() = 0;
     virtual void stop() = 0;
     /// A seek that comes while another is carried out replaces any that waits; `mediaSeeked` follows the newest.

@@ -35,6 +35,9 @@ Rectangle {
             objectName: "videoTimeline"
             Layout.fillHeight: true
             Layout.fillWidth: true
+            // The thumb at either end, and the reach of a press around it, lie beyond the track.
+            Layout.leftMargin: timeline.reach
+            Layout.rightMargin: timeline.reach
             player: bar.player
 
             readonly property real share: bar.player.duration > 0 ? bar.player.position / bar.player.duration : 0
@@ -97,7 +100,6 @@ Rectangle {
 
         Label {
             objectName: "videoTime"
-            Layout.leftMargin: Theme.space8
             styleName: "caption inverse"
             text: bar.player.timeText
         }

@@ -6,12 +6,23 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <cmath>
 
 VideoTimeline::VideoTimeline(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+double VideoTimeline::reach()
+{
+    return Theme::touchTarget() / 2.0;
+}
+
+bool VideoTimeline::contains(const QPointF &point) const
+{
+    return point.x() >= -reach() && point.x() <= width() + reach() && point.y() >= 0 && point.y() <= height();
 }
 
 std::optional<int> VideoTimeline::cueUnder(double x, double thumbX, const QList<double> &markerXs,
@@ -35,6 +46,13 @@ std::optional<int> VideoTimeline::cueUnder(double x, double thumbX, const QList<
 double VideoTimeline::xOf(double seconds) const
 {
     return width() * std::min(1.0, seconds / m_player->duration());
+}
+
+double VideoTimeline::shareAt(double x) const
+{
+    // A finger lands on whole pixels of the screen, so the end of the track is only ever reached in its last pixel.
+    const double pixel = width() / mapRectToScene(boundingRect()).width();
+    return std::clamp(x / std::max(pixel, width() - pixel), 0.0, 1.0);
 }
 
 void VideoTimeline::mousePressEvent(QMouseEvent *event)
@@ -70,6 +88,9 @@ void VideoTimeline::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_pressed)
         return;
+    // The thumb goes where the finger comes up, which may lie beyond where it last moved.
+    if (!m_pressedCue && event->position().x() != m_heldX)
+        hold(event->position());
     const std::optional<int> cue = m_pressedCue;
     end();
     if (cue && m_player)
@@ -88,8 +109,9 @@ void VideoTimeline::hold(QPointF position)
 {
     // The thumb keeps the press from here on, also from anything around the timeline that would take a drag.
     setKeepMouseGrab(true);
+    m_heldX = position.x();
     if (m_player && width() > 0)
-        m_player->holdAt(position.x() / width());
+        m_player->holdAt(shareAt(position.x()));
 }
 
 void VideoTimeline::end()
