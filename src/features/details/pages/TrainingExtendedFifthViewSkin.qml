@@ -9,9 +9,12 @@ ExtendedPageFrame {
 
     required property TrainingExtendedFifthView view
     readonly property int rightColumn: 437
+    /// From a rule to the heading of the section under it.
+    readonly property int ruleToHeading: 55
 
     objectName: "trainingSettingsPage"
-    contentHeight: 1300
+    // A section or a row that is not shown takes no room, so the content ends below the last control shown.
+    contentHeight: second.y + second.height + 50
     page: view
     title: qsTrId("trainingSettings").toUpperCase()
 
@@ -156,18 +159,23 @@ ExtendedPageFrame {
     }
 
     Rule {
+        id: firstGroupEnd
+
         y: 592
     }
 
-    // The second group: what the training asks of the trainee
+    // The second group: what the training asks of the trainee. Its headings stand as far below the rules as the
+    // first group's do.
     Item {
         id: second
 
-        height: 600
+        height: skin.view.timesVisible ? approximatedTime.y + approximatedTime.height : weights.y + weights.height
         width: parent.width
-        y: 700
+        y: firstGroupEnd.y + skin.ruleToHeading - days.y
 
         Heading {
+            id: days
+
             text: qsTrId("addTrainingDay")
             y: 25
         }
@@ -184,7 +192,7 @@ ExtendedPageFrame {
             objectName: "saveTrainingDay"
             enabled: skin.view.daysSaveEnabled
             key: "days"
-            x: 280
+            x: 300
             y: 75
 
             onClicked: skin.view.saveDays()
@@ -222,6 +230,8 @@ ExtendedPageFrame {
         }
 
         Button {
+            id: extend
+
             objectName: "extendedTrainingButton"
             enabled: skin.view.extensionEnabled
             height: 34
@@ -233,6 +243,8 @@ ExtendedPageFrame {
         }
 
         Button {
+            id: extendPlus
+
             objectName: "extendedTrainingPlusButton"
             height: 34
             styleName: "outlined"
@@ -243,19 +255,24 @@ ExtendedPageFrame {
             onClicked: skin.view.extendPlus()
         }
 
+        // Below the last extension button shown, as the rule under the first group's second row is.
         Rule {
-            y: 320
+            id: extensionEnd
+
+            y: (skin.view.extensionPlusVisible ? extendPlus.y + extendPlus.height : extend.y + extend.height) + 32
         }
 
         Heading {
             text: qsTrId("trainingWeight")
-            y: 375
+            y: extensionEnd.y + skin.ruleToHeading
         }
 
         Row {
+            id: weights
+
             objectName: "trainingWeightComponent"
             spacing: (740 - 13 * 56) / 12
-            y: 420
+            y: extensionEnd.y + 100
 
             Repeater {
                 model: skin.view.weightLabels
@@ -277,7 +294,7 @@ ExtendedPageFrame {
             objectName: "saveTrainingWeight"
             key: "weight"
             x: 829 - width
-            y: 427
+            y: extensionEnd.y + 107
 
             onClicked: skin.view.saveWeight()
         }
@@ -287,16 +304,18 @@ ExtendedPageFrame {
             text: skin.view.averageTimeText
             visible: skin.view.timesVisible
             width: parent.width
-            y: 500
+            y: extensionEnd.y + 180
         }
 
         Label {
+            id: approximatedTime
+
             objectName: "approximatedTimeLabel"
             styleName: "strong"
             text: skin.view.approximatedTimeText
             visible: skin.view.timesVisible
             width: parent.width
-            y: 529
+            y: extensionEnd.y + 209
         }
     }
 

@@ -36,6 +36,8 @@ Item {
             }
 
             AccountRows {
+                id: accountRows
+
                 anchors.left: icon.right
                 anchors.leftMargin: 48
                 anchors.right: header.right
@@ -51,7 +53,9 @@ Item {
 
                 width: header.width
                 x: header.x
-                y: 461
+                // Under the icon and the account rows, whichever reach lower; a row that is not shown, such as the
+                // address of a trainee who has none, takes no room. With all three rows it lies at 461.
+                y: Math.max(icon.y + icon.height, accountRows.y + accountRows.height) + 57
 
                 Rectangle {
                     color: Theme.rule
@@ -81,6 +85,8 @@ Item {
 
                 // The hidden target lies over this heading, where it takes no tap from a control.
                 Heading {
+                    id: languageHeading
+
                     text: qsTrId("Language&TimeZone")
                     width: parent.width
                     y: 86
@@ -149,7 +155,8 @@ Item {
         height: width
         width: 48
         x: 48
-        y: 540
+        // Over the language heading of the unscrolled content: 540 with all three account rows.
+        y: lowerHalf.y + languageHeading.y - 7
 
         onPressed: skin.view.pressHiddenTarget()
     }
