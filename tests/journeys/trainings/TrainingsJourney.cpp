@@ -103,6 +103,10 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_EQ(cell(0, 0), "graduate"); // Although it is completed, and that box is not ticked.
     EXPECT_FALSE(property("ongoingCheckBox", "enabled").toBool());
     screenshot("trainings-search");
+    // Right of the last cell's text.
+    const qreal edge = row(0)->width() - 4;
+    EXPECT_EQ(colorAt(row(0), QPointF(edge, 60)).name(), colorAt(row(0), QPointF(edge, 20)).name())
+        << "The stripes end with the rows";
 
     type("userSearcher", " ");
     settle();

@@ -30,24 +30,6 @@ Item {
         grid: skin.grid
     }
 
-    // The stripes go on below the last row.
-    Column {
-        visible: skin.hasRows && !list.canScroll
-        y: header.height
-
-        Repeater {
-            model: Math.max(0, Math.ceil(list.height / skin.rowHeight) - 1)
-
-            Rectangle {
-                required property int index
-
-                color: index % 2 ? Theme.tint : Theme.page
-                height: skin.rowHeight
-                width: skin.width
-            }
-        }
-    }
-
     ScrollerList {
         id: list
 
