@@ -53,8 +53,9 @@ namespace {
 
 /// The back end's reader stops once it has read to the end of the media, as it does from anywhere in about the last
 /// second, and a seek alone does not start it again: only a change between playing and pausing does. A seek after that
-/// would find a single packet, so a paused video would show no new picture and a playing one would stall. So before a
-/// seek the player leaves its state and comes back to it, silently and without a word to the engine.
+/// would find a single packet, so a paused video would show no new picture and a playing one would stall. So after a
+/// seek the player leaves its state and comes back to it, silently and without a word to the engine. Before the seek
+/// would be too early: the reader, woken where it stopped, would at once read the end again and stop before the seek.
 void wakeReader(QMediaPlayer &player)
 {
     const QMediaPlayer::PlaybackState state = player.playbackState();
@@ -199,8 +200,8 @@ void QtMediaEngine::seek(double seconds)
         const qint64 ms = next->exchange(-1);
         if (ms < 0)
             return;
-        wakeReader(player);
         player.setPosition(ms);
+        wakeReader(player);
         QMetaObject::invokeMethod(
             context, [this, ms] { onSeekDone(ms); }, Qt::QueuedConnection);
     });

@@ -51,8 +51,9 @@ double VideoTimeline::xOf(double seconds) const
 double VideoTimeline::shareAt(double x) const
 {
     // A finger lands on whole pixels of the screen, so the end of the track is only ever reached in its last pixel.
+    // Elsewhere a pixel is worth what it shows.
     const double pixel = width() / mapRectToScene(boundingRect()).width();
-    return std::clamp(x / std::max(pixel, width() - pixel), 0.0, 1.0);
+    return x >= width() - pixel ? 1.0 : std::clamp(x / width(), 0.0, 1.0);
 }
 
 void VideoTimeline::mousePressEvent(QMouseEvent *event)
