@@ -318,12 +318,7 @@ TEST_F(CoachPagesJourney, AnExtensionShowsOnEveryPageAndWhenTheTrainingIsOpenedA
         const QString days = figure("statisticsPage", "figures", "trainedDays");
         const QString status = figure("statisticsPage", "figures", "status");
         ASSERT_FALSE(days.isEmpty()) << trainee;
-        drag("contentScroller", {0, -600});
-        settle();
-        tap("extendedTrainingButton");
-        if (isShown("planButton.1"))
-            tap("planButton.1");
-        settle();
+        extendByPlainPlan();
         const QString extended =
             days.section('/', 0, 0) + '/' + QString::number(settingsPage()->daysStepper()->value());
         ASSERT_NE(extended, days) << trainee;

@@ -43,6 +43,17 @@ protected:
         waitUntil([] { return !isBlocked(); }, "the page has its data");
     }
 
+    /// On the training settings page, extends the training by a plain plan: the second where it is offered two.
+    void extendByPlainPlan()
+    {
+        drag("contentScroller", {0, -600});
+        settle();
+        tap("extendedTrainingButton");
+        if (isShown("planButton.1"))
+            tap("planButton.1");
+        settle();
+    }
+
     /// Opens the help, takes a picture of each of its pages, and closes it again.
     int readHelp(const QString &name)
     {

@@ -192,12 +192,7 @@ TEST_F(TrainingsJourney, AChangeInThePanelShowsInTheRowBehindIt)
         tap(row(position));
         tap("selectedRow", QPointF(50, 20));
         turnTo(SETTINGS_PAGE);
-        drag("contentScroller", {0, -600});
-        settle();
-        tap("extendedTrainingButton");
-        if (isShown("planButton.1"))
-            tap("planButton.1");
-        settle();
+        extendByPlainPlan();
         const TrainingListVO &training = info()->trainingData();
         ASSERT_NE(training.trainingStatusDisplay(), status) << trainee << ": the panel shows the extension";
 
