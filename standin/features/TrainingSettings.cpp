@@ -166,12 +166,18 @@ Value getExtendedPlans(const Call &call)
     return plans;
 }
 
+/// The second training is the same trainee's, on the same product and week, under a login of its own.
 Value startSequel(Training &training, World &world)
 {
     Training &sequel = world.addTraining(*training.coach, *training.product);
     sequel.status = Training::ExtendedPlus;
-    sequel.trainee->birthDate = training.trainee->birthDate;
-    sequel.trainee->sex = training.trainee->sex;
+    sequel.sessionsPerWeek = training.sessionsPerWeek;
+    Account &trainee = *sequel.trainee;
+    trainee.name = training.trainee->name;
+    trainee.birthDate = training.trainee->birthDate;
+    trainee.sex = training.trainee->sex;
+    trainee.timeZone = training.trainee->timeZone;
+    trainee.language = training.trainee->language;
     training.hasSequel = true;
     return Record{{"userInfo", Record{{"userID", sequel.trainee->userName},
                                       {"passWord", sequel.trainee->password},

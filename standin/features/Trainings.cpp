@@ -43,7 +43,7 @@ Record rowOf(const Training &training, const Call &call)
                                                             {"owntraining", training.coach == call.user},
                                                             {"ongoing", training.isOngoing()},
                                                             {"completed", training.isCompleted()},
-                                                            {"extended", training.isExtended()},
+                                                            {"extended", training.isExtended() || training.hasSequel},
                                                             {"canceled", training.isCanceled()}});
 }
 

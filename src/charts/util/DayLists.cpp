@@ -3,12 +3,15 @@
 #include "base/reflections/Ecma.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr qsizetype LEAST_ITEMS = 27;
 /// No training starts this late, and filling in the days before a wild number would never end.
 constexpr int LATEST_FIRST_DAY = 1000;
+/// Nor is any plan longer.
+constexpr double LONGEST_PLAN = 1000;
 constexpr double MOST_MINUTES = 110;
 
 Value emptyIndexDay(double day)
@@ -34,6 +37,16 @@ ValueList completed(ValueList days, QLatin1StringView dayKey, Value (*emptyDay)(
     do {
         days.append(emptyDay(days.constLast()[dayKey].toInt() + 1.0));
     } while (days.size() < LEAST_ITEMS);
+    return days;
+}
+
+ValueList throughDay(ValueList days, QLatin1StringView dayKey, Value (*emptyDay)(double), double daysInPlan)
+{
+    if (days.isEmpty() || !(daysInPlan > 0))
+        return days;
+    const double dayAfterPlan = std::min(std::floor(daysInPlan), LONGEST_PLAN) + 1;
+    for (double day = days.constLast()[dayKey].toInt() + 1.0; day <= dayAfterPlan; ++day)
+        days.append(emptyDay(day));
     return days;
 }
 
@@ -65,9 +78,19 @@ ValueList IndexGraphUtil::afterGetIndexGraph(const Value &answer)
     return completed(days, dayKey, emptyIndexDay);
 }
 
+ValueList IndexGraphUtil::throughPlan(ValueList days, double daysInPlan)
+{
+    return throughDay(std::move(days), QLatin1StringView("TrainingDay"), emptyIndexDay, daysInPlan);
+}
+
 ValueList TimeGraphUtil::afterGetTimeGraph(const Value &answer)
 {
     ValueList days = recordsOf(answer);
     std::ranges::transform(days, days.begin(), roundedAndCapped);
     return completed(days, QLatin1StringView("treatmentDay"), emptyTimeDay);
+}
+
+ValueList TimeGraphUtil::throughPlan(ValueList days, double daysInPlan)
+{
+    return throughDay(std::move(days), QLatin1StringView("treatmentDay"), emptyTimeDay, daysInPlan);
 }

@@ -57,6 +57,7 @@ void DetailsPanelLink::selectPanelTrainee()
     MeasureUtil::callAfterFourFrames(m_whileActive.context(), [this] {
         updateRendererBounds();
         invalidatePelice();
+        m_screen->invalidateCachedImage();
     });
 }
 

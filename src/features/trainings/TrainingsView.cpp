@@ -43,6 +43,10 @@ void TrainingsView::loadData()
     m_trainingList.setColumns(TrainingsTable::getHeaders());
     setSearch(false, {});
     m_panelLink.initDetailsPanel();
+    // A training started from the panel: the list shows the server's rows as a list asked for afresh would, with the
+    // panel's training still selected.
+    connect(TrainingModel::instance(), &TrainingModel::trainingsListRenewed, m_whileActive.renew(),
+            [this] { refreshTrainingsListAndScrollToSelectedItem(); });
     const TrainingDetailsPanel *panel = TrainingDetailsPanel::instance();
     if (panel->isShown() || panel->isAboutToShow()) {
         // The panel's trainee may be anybody's, in any status.
@@ -59,6 +63,7 @@ void TrainingsView::loadData()
 void TrainingsView::onViewDeactivate()
 {
     CachedView::onViewDeactivate();
+    m_whileActive.reset();
     stopWork();
     m_panelLink.removeDetailsPanel();
     TrainingsController::instance()->saveTrainingFilters();

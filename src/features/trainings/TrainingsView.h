@@ -71,6 +71,7 @@ private:
 
     MobileGridComponent m_trainingList{this};
     DetailsPanelLink m_panelLink{this, &m_trainingList};
+    CallScope m_whileActive;
     CallScope m_request;
     CallScope m_refresh;
     TrainingFilters m_boxes;

@@ -1,3 +1,4 @@
+#include "charts/util/DayLists.h"
 #include "features/details/controller/TrainingsController.h"
 #include "features/details/model/TrainingModel.h"
 #include "features/details/vo/ZRT.h"
@@ -49,6 +50,47 @@ TEST_F(ViewDataTest, ScoresTheProgressIndicator)
         EXPECT_EQ(info.formatedZRTTopImprovement(ZRT::WORKING_MEMORY), top);
         EXPECT_EQ(info.hasZRTData(), !percents.isEmpty());
         EXPECT_FALSE(info.showZRTAddUpGraph());
+    }
+}
+
+TEST_F(ViewDataTest, TheDayListsRunOverThePlanAsTheRecordHasIt)
+{
+    const auto lastDay = [](const ValueList &days, const char *key) { return days.constLast()[key].toInt(); };
+    const auto trained = [](int days) {
+        ValueList index;
+        ValueList time;
+        for (int day = 1; day <= days; ++day) {
+            index.append(Record{{"TrainingDay", day}, {"Index", 40}});
+            time.append(Record{{"treatmentDay", day}, {"active", 20}, {"pause", 2}});
+        }
+        return std::pair{IndexGraphUtil::afterGetIndexGraph(ValueList{Value(index)}),
+                         TimeGraphUtil::afterGetTimeGraph(time)};
+    };
+    const struct
+    {
+        int trainedDays;
+        double daysInPlan, longerPlan;
+        int lastDay, lastDayOfLongerPlan;
+    } cases[] = {
+        {21, Ecma::NaN, 45, 26, 46}, {21, 25, 45, 26, 46}, {30, 30, 40, 31, 41},
+        {10, 40, 40, 41, 41},        {0, 0, -5, 26, 26},   {3, 25, 1e12, 26, 1001},
+    };
+    for (const auto &[trainedDays, daysInPlan, longerPlan, lastShown, lastOfLonger] : cases) {
+        ExtendedTrainingInfo info;
+        const auto [index, time] = trained(trainedDays);
+        info.setIndexGraphData(index);
+        info.setTimeGraphData(time);
+        TrainingListVO training;
+        training.totalDaysInPlan = daysInPlan;
+        info.setTrainingData(training);
+        EXPECT_EQ(lastDay(info.indexGraphData(), "TrainingDay"), lastShown) << daysInPlan;
+        EXPECT_EQ(lastDay(info.timeGraphData(), "treatmentDay"), lastShown) << daysInPlan;
+        EXPECT_EQ(info.indexGraphData().value(trainedDays)["Index"].toInt(), trainedDays > 0 ? 40 : 0);
+
+        training.totalDaysInPlan = longerPlan;
+        info.replaceTrainingData(training);
+        EXPECT_EQ(lastDay(info.indexGraphData(), "TrainingDay"), lastOfLonger) << longerPlan;
+        EXPECT_EQ(lastDay(info.timeGraphData(), "treatmentDay"), lastOfLonger) << longerPlan;
     }
 }
 

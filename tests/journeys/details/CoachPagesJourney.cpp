@@ -1,6 +1,8 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "features/details/pages/TrainingCharts.h"
 #include "features/details/pages/TrainingExtendedFifthView.h"
+#include "features/details/panel/TrainingSimpleView.h"
 #include "session/model/MainModel.h"
 #include "session/vo/BaseUserVO.h"
 #include "ui/widgets/displays/LineScaleGeometry.h"
@@ -339,6 +341,42 @@ TEST_F(CoachPagesJourney, AnExtensionShowsOnEveryPageAndWhenTheTrainingIsOpenedA
         EXPECT_EQ(figure("statisticsPage", "figures", "trainedDays"), extended) << trainee;
         open(trainee, HIDE);
     }
+}
+
+TEST_F(CoachPagesJourney, EveryDayChartRunsOverTheLongerPlanOnceTheTrainingIsExtended)
+{
+    signIn("coach");
+    open("trainee", SIMPLE);
+    open("trainee");
+    turnTo(REPORT_PAGE);
+    turnTo(SETTINGS_PAGE);
+    const auto charts = [this](const char *page) {
+        return property(page, "view").value<QObject *>()->property("charts").value<TrainingCharts *>();
+    };
+    // Where the day axis of each chart of the training ends, in the simple view, on the statistics page and in the
+    // report.
+    const auto axisEnds = [&] {
+        QList<double> ends{panel()->trainingSimpleView()->indexGraphComponent()->scene().ranges.maxValueX};
+        for (const char *page : {"statisticsPage", "progressReportPage"}) {
+            for (const ColumnChart *chart : {charts(page)->indexGraph(), charts(page)->timeGraph()})
+                ends.append(chart->scene().ranges.maxValueX);
+        }
+        return ends;
+    };
+    ASSERT_EQ(info()->trainingData().totalDaysInPlan, 25);
+    EXPECT_EQ(axisEnds(), QList<double>(5, 26));
+
+    extendByPlainPlan();
+    ASSERT_EQ(info()->trainingData().totalDaysInPlan, 45) << "the second plan adds 20 days";
+    EXPECT_EQ(axisEnds(), QList<double>(5, 46)) << "at once, with the settings page still open";
+
+    turnTo(0);
+    screenshot("statistics-extended");
+    EXPECT_EQ(charts("statisticsPage")->indexGraph()->scene().ranges.maxValueX, 46);
+    tap("swipeButton");
+    ASSERT_EQ(panel()->state(), SIMPLE);
+    screenshot("simple-extended");
+    EXPECT_EQ(panel()->trainingSimpleView()->indexGraphComponent()->scene().ranges.maxValueX, 46);
 }
 
 TEST_F(CoachPagesJourney, AddedDaysAndANewStatusShowOnTheStatisticsPage)

@@ -38,6 +38,7 @@ protected:
         return static_cast<int>(std::ranges::find(rows(), trainee, &TrainingVO::userName) - rows().begin());
     }
     bool isTicked(const char *box) const { return property(box, "checked").toBool(); }
+    MobileGridComponent *grid() const { return property("trainingList", "grid").value<MobileGridComponent *>(); }
     qsizetype requests() const { return standIn.calls("get_trainings").size(); }
 };
 
@@ -262,6 +263,56 @@ TEST_F(TrainingsJourney, QuickTapsFromTraineeToTraineeNeverMixTheirData)
     tap("selectedRow", QPointF(50, 20));
     EXPECT_EQ(panel()->state(), EXTENDED);
     EXPECT_EQ(info()->trainingData().userName, second);
+}
+
+TEST_F(TrainingsJourney, ATrainingStartedFromThePanelJoinsTheListBehindIt)
+{
+    openList();
+    tap("ongoingCheckBox");
+    tap("completedCheckBox");
+    tap("extendedCheckBox");
+    const qsizetype before = rows().size();
+    const auto shownNames = [this] {
+        const QAbstractItemModel *shown = grid()->rows();
+        QStringList names;
+        for (int position = 0; position < shown->rowCount(); ++position)
+            names.append(shown->index(position, 0).data(Qt::UserRole).toStringList().value(0));
+        return names;
+    };
+    const auto selectedName = [this] { return grid()->selectedItem()["userName"].toString(); };
+    const auto graduate = static_cast<int>(shownNames().indexOf("graduate"));
+    ASSERT_GE(graduate, 0);
+    tap(row(graduate));
+    tap("selectedRow", QPointF(50, 20));
+    turnTo(SETTINGS_PAGE);
+    drag("contentScroller", {0, -600});
+    settle();
+    tap("extendedTrainingPlusButton");
+    waitUntil([this] { return isShown("newUserName"); }, "the new login shows");
+    const QString login = property("newUserName", "value").toString();
+    ASSERT_FALSE(login.isEmpty());
+    tap("closeButton");
+
+    // Back to the list, with the panel still open beside it.
+    tap("swipeButton");
+    ASSERT_EQ(panel()->state(), SIMPLE);
+    screenshot("trainings-extended-plus");
+    ASSERT_EQ(rows().size(), before + 1) << "the new training is in the list at once";
+    const auto added = std::ranges::find(rows(), login, &TrainingVO::userName);
+    ASSERT_NE(added, rows().end());
+    EXPECT_TRUE(added->extended && added->ongoing && !added->completed);
+    EXPECT_EQ(added->coachName, std::ranges::find(rows(), "graduate", &TrainingVO::userName)->coachName);
+    EXPECT_TRUE(std::ranges::find(rows(), "graduate", &TrainingVO::userName)->extended)
+        << "the old row as the server has it now";
+    EXPECT_EQ(selectedName(), "graduate");
+    EXPECT_EQ(bounds("selectedRow"), bounds(row(grid()->selectedIndex()))) << "the panel's row stays selected";
+
+    // A fresh list shows the same rows, in the same order.
+    const QStringList shown = shownNames();
+    tap("trainingsOverlay", QPointF(20, 20));
+    tap("homeButton");
+    goToView(AppViews::TRAININGS_VIEW);
+    EXPECT_EQ(shownNames(), shown);
 }
 
 class LongListJourney : public TrainingsJourney

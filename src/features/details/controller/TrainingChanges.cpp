@@ -64,7 +64,7 @@ void TrainingsController::changeTrainingCredentials(Handlers<Value> handlers)
 void TrainingsController::setTrainingStatus(double roleId, Handlers<Value> handlers)
 {
     handlers.success = [this, roleId, onSet = handlers.success](const Value &answer) {
-        reloadChanged(Ecma::toInt32(roleId));
+        reloadChanged(Ecma::toInt32(roleId), true);
         onSet(answer);
     };
     save(SET_TRAINING_STATUS, roleId, std::move(handlers));
@@ -84,10 +84,11 @@ void TrainingsController::setRolePassword(const QString &roleId, const QString &
 void TrainingsController::extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers)
 {
     handlers.success = [this, roleId, isExtendPlus, onExtended = handlers.success](const Value &answer) {
-        if (isExtendPlus)
+        if (isExtendPlus) {
             showCredentials(answer["userInfo"]);
-        else
-            reloadChanged(roleId);
+            reloadList(roleId);
+        }
+        reloadChanged(roleId, !isExtendPlus);
         onExtended(answer);
     };
     save(EXTEND_TRAINING, {roleId, planId}, std::move(handlers));
@@ -96,7 +97,7 @@ void TrainingsController::extendTraining(int roleId, double planId, bool isExten
 /// The server has changed the open training's days or status: the pages and the list's row that show them are given
 /// the server's figures, the plan is loaded again when its page is next shown, and opening the training again loads it
 /// afresh.
-void TrainingsController::reloadChanged(int roleId)
+void TrainingsController::reloadChanged(int roleId, bool withListRow)
 {
     TrainingModel *model = TrainingModel::instance();
     model->setOutdated(true);
@@ -107,7 +108,8 @@ void TrainingsController::reloadChanged(int roleId)
             info->replaceTrainingData(*training);
     };
     Commands::runEvent(GET_TRAINING_DATA, traineeName(), {.context = m_firstPage.context(), .success = replace});
-    reloadListRow(roleId);
+    if (withListRow)
+        reloadListRow(roleId);
 
     CoachDataVO *data = model->coachDataVO();
     const QObject *context = m_coachData.context();
@@ -141,10 +143,23 @@ void TrainingsController::reloadListRow(int roleId)
                        {.context = m_listRow.renew(), .success = replace});
 }
 
+/// The server has started another training beside the open one: the list is asked for as it was last asked for, and
+/// shows what a fresh list would, the new training among its rows and the open one's as the server now has it.
+void TrainingsController::reloadList(int roleId)
+{
+    const auto isIt = [roleId](const TrainingVO &row) { return row.roleid == roleId; };
+    if (!m_listRequest || std::ranges::none_of(TrainingModel::instance()->trainingsList(), isIt))
+        return;
+    Commands::runEvent(GET_TRAININGS_LIST, *m_listRequest,
+                       {.context = m_listRow.renew(), .success = [](const QList<TrainingVO> &rows) {
+                            TrainingModel::instance()->renewTrainingsList(rows);
+                        }});
+}
+
 void TrainingsController::addTrainingDays(int roleId, int days, Handlers<Value> handlers)
 {
     handlers.success = [this, roleId, onAdded = handlers.success](const Value &answer) {
-        reloadChanged(roleId);
+        reloadChanged(roleId, true);
         onAdded(answer);
     };
     save(ADD_TRAINING_DAYS, {roleId, days}, std::move(handlers));

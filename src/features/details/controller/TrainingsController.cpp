@@ -45,6 +45,7 @@ void TrainingsController::reset()
     model()->setTrainingFilters(TrainingFilters());
     model()->setTrainingsList({});
     model()->setTrainingsDataProvider({});
+    m_listRequest.reset();
     m_listRow.reset();
 }
 
@@ -52,13 +53,13 @@ void TrainingsController::loadTrainings(bool getClinicsTrainings, const Handlers
                                         const QString &search)
 {
     m_listRow.reset();
+    m_listRequest = {.getClinicsTrainings = getClinicsTrainings, .searchForTraining = search, .includeCanceled = true};
     const auto store = [onLoaded = handlers.success](const QList<TrainingVO> &trainings) {
         model()->setTrainingsList(trainings);
         onLoaded({});
     };
     Commands::runEvent(
-        GET_TRAININGS_LIST,
-        {.getClinicsTrainings = getClinicsTrainings, .searchForTraining = search, .includeCanceled = true},
+        GET_TRAININGS_LIST, *m_listRequest,
         {.context = handlers.context, .success = store, .fault = handlers.fault, .dropped = handlers.dropped});
 }
 

@@ -2,6 +2,9 @@
 
 #include "base/platform/AppScope.h"
 #include "features/details/controller/RecordLoad.h"
+#include "session/business/Requests.h"
+
+#include <optional>
 
 /// Loads the coach's trainings and one training's data into `TrainingModel`, and sends the changes to a training.
 ///
@@ -45,8 +48,10 @@ public:
     void setTrainingStatus(double roleId, Handlers<Value> handlers);
     void setTrainingWeight(int trainingRoleId, int weightPercent, bool reduceWeight, Handlers<Value> handlers);
     void setRolePassword(const QString &roleId, const QString &password, Handlers<Value> handlers);
-    /// A plus extension starts a second training, whose credentials are then shown. After a plain one the training's
-    /// record, list row, days, status and plans are asked for again, as after added days and a new status.
+    /// A plus extension starts a second training, whose credentials are then shown, and the list is asked for again
+    /// as it was last asked for, so that it holds the new training. After a plain one the training's list row is asked
+    /// for again. Either way the training's record, days, status and plans are too, as after added days and a new
+    /// status.
     void extendTraining(int roleId, double planId, bool isExtendPlus, Handlers<Value> handlers);
     void addTrainingDays(int roleId, int days, Handlers<Value> handlers);
     void removeExerciseFromTraining(int roleId, int gameId, Handlers<Value> handlers);
@@ -62,14 +67,17 @@ private:
 
     template <typename Data>
     void save(EventType<Data, Value> type, std::type_identity_t<Data> data, Handlers<Value> handlers);
-    void reloadChanged(int roleId);
+    /// Without the list's row, where the whole list is asked for again.
+    void reloadChanged(int roleId, bool withListRow);
     void reloadListRow(int roleId);
+    void reloadList(int roleId);
 
     RecordLoad m_firstPage;
     RecordLoad m_gamesGraphs;
     RecordLoad m_sessionDay;
     RecordLoad m_coachData;
     RecordLoad m_plan;
+    std::optional<TrainingsListRequest> m_listRequest; ///< The one that the list was last loaded by.
     CallScope m_listRow;
     CallScope m_waitingPage;
 };

@@ -44,6 +44,12 @@ public:
     }
     /// The server's newer row of a training that it has changed takes the place of the old one in both lists.
     void replaceTraining(const TrainingVO &training);
+    /// The list as the server has it since it started a training, asked for again while the list shows.
+    void renewTrainingsList(const QList<TrainingVO> &trainings)
+    {
+        m_trainingsList = trainings;
+        emit trainingsListRenewed();
+    }
 
     ExtendedTrainingInfo *extendedTrainingInfo() { return &m_extendedTrainingInfo; }
     GamesGraphDataVO *gamesGraphDataVO() { return &m_gamesGraphDataVO; }
@@ -55,6 +61,8 @@ signals:
     void trainingsDataProviderChanged();
     /// One row of `trainingsDataProvider` has been replaced where it stands.
     void trainingReplaced(int index);
+    /// `trainingsList` holds the server's newer rows, which the list is to show in place of its own.
+    void trainingsListRenewed();
 
 private:
     friend class AppScope;

@@ -22,8 +22,14 @@ TrainingExtendedFirstView::TrainingExtendedFirstView()
         if (isShown())
             scrollTo(position);
     });
-    connect(TrainingModel::instance()->extendedTrainingInfo(), &ExtendedTrainingInfo::trainingDataReplaced, this,
-            &TrainingExtendedFirstView::updateStrings);
+    // A change on the settings page brings the training's newer record, and with it perhaps a longer plan, which the
+    // day charts run over.
+    const ExtendedTrainingInfo *info = TrainingModel::instance()->extendedTrainingInfo();
+    connect(info, &ExtendedTrainingInfo::trainingDataReplaced, this, [this, info] {
+        if (info->allDataLoaded())
+            m_charts.setData(*info);
+        updateStrings();
+    });
     TrainingExtendedFirstView::commitData();
 }
 

@@ -8,6 +8,13 @@ TrainingSimpleView::TrainingSimpleView(QObject *parent)
     : BaseDataView(parent)
 {
     m_calendar.setDateByMarks(true);
+    // A change from the panel brings the training's newer record: its figures, and perhaps a longer plan, which the
+    // index chart runs over.
+    const ExtendedTrainingInfo *info = TrainingModel::instance()->extendedTrainingInfo();
+    connect(info, &ExtendedTrainingInfo::trainingDataReplaced, this, [this, info] {
+        m_indexGraph.setDataProvider(info->indexGraphData());
+        updateStrings();
+    });
 }
 
 void TrainingSimpleView::commitData()

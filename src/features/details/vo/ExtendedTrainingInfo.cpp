@@ -1,5 +1,6 @@
 #include "features/details/vo/ExtendedTrainingInfo.h"
 
+#include "charts/util/DayLists.h"
 #include "features/details/vo/ZRT.h"
 
 namespace {
@@ -51,6 +52,16 @@ void ExtendedTrainingInfo::setTrainingZRTRawData(const QList<ZRTDataItemVO> &mea
             m_parts.series.insert(task, ZRT::calculatePercentScore(series));
     }
     countPart();
+}
+
+ValueList ExtendedTrainingInfo::indexGraphData() const
+{
+    return IndexGraphUtil::throughPlan(m_parts.indexGraph, m_parts.trainingData.totalDaysInPlan);
+}
+
+ValueList ExtendedTrainingInfo::timeGraphData() const
+{
+    return TimeGraphUtil::throughPlan(m_parts.timeGraph, m_parts.trainingData.totalDaysInPlan);
 }
 
 void ExtendedTrainingInfo::setIndexGraphData(const ValueList &days)

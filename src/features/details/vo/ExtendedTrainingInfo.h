@@ -25,9 +25,11 @@ public:
     void setTrainingCalendarData(const QList<CalendarSessionVO> &sessions);
     const QList<ZRTDataItemVO> &trainingZRTRawData() const { return m_parts.measurements; }
     void setTrainingZRTRawData(const QList<ZRTDataItemVO> &measurements);
-    const ValueList &indexGraphData() const { return m_parts.indexGraph; }
+    /// The day lists run over the plan's days as the training's record has them, so that a chart follows a longer
+    /// plan at once.
+    ValueList indexGraphData() const;
     void setIndexGraphData(const ValueList &days);
-    const ValueList &timeGraphData() const { return m_parts.timeGraph; }
+    ValueList timeGraphData() const;
     void setTimeGraphData(const ValueList &days);
 
     /// The scores of one of the tasks of `ZRT`, from the measurements that were completed.
@@ -40,7 +42,7 @@ public:
     void reset() override;
 
 signals:
-    /// The pages that show the training's record fill themselves from the newer one.
+    /// The pages that show the training's record, or its day lists, fill themselves from the newer one.
     void trainingDataReplaced();
 
 private:
