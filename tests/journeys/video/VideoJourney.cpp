@@ -39,6 +39,10 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
     EXPECT_FALSE(player()->isPlaying());
     EXPECT_EQ(sent("quizstart/").size(), 1);
     screenshot("video-cue-quiz");
+    const QRectF quiz = bounds("QUIZ_POPUP");
+    const QRectF bar = bounds("videoControlBar");
+    EXPECT_TRUE(bounds("VIDEO_POPUP").contains(quiz)) << "the quiz stands within the video's dialog";
+    EXPECT_TRUE(!quiz.intersects(bar) || quiz.contains(bar)) << "the quiz stands clear of the control bar or covers it";
 
     tapNth("checkbox", 0);
     tap("navigationButton");
