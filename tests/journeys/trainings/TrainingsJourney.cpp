@@ -150,6 +150,12 @@ TEST_F(TrainingsJourney, AListWithoutRowsSaysWhyAndWhatTheCoachCanDo)
     tap("ongoingCheckBox");
     waitUntil([] { return !rows().isEmpty(); }, "the ongoing trainings show");
     EXPECT_FALSE(isShown("trainingsEmpty"));
+
+    // A coach without a training of the ticked status.
+    standIn.script("get_trainings", {.value = ValueList{}});
+    tap("allTrainingsCheckBox");
+    waitUntil([] { return rows().isEmpty() && !isBlocked(); }, "the list without a training of its status shows");
+    EXPECT_EQ(text("trainingsEmpty"), localized("TrainingsNoneWithStatus"));
 }
 
 TEST_F(TrainingsJourney, AListThatCouldNotBeLoadedSaysSoUntilItIsLoaded)
