@@ -14,8 +14,21 @@
 
 namespace {
 
-constexpr int EVERY_BOX = TrainingsView::Ongoing | TrainingsView::Completed | TrainingsView::Canceled
-                          | TrainingsView::Extended | TrainingsView::ShowAll;
+constexpr int STATUS_BOXES =
+    TrainingsView::Ongoing | TrainingsView::Completed | TrainingsView::Canceled | TrainingsView::Extended;
+constexpr int EVERY_BOX = STATUS_BOXES | TrainingsView::ShowAll;
+
+constexpr QLatin1StringView NONE_FOUND{"TrainingsNoneFound"};
+
+/// Why the rows shown are none, as the coach can mend it.
+QString emptyListKey(bool searchMode, TrainingFilters boxes)
+{
+    if (searchMode)
+        return NONE_FOUND;
+    if ((boxes.filter() & STATUS_BOXES) == 0)
+        return QStringLiteral("TrainingsNoStatusTicked");
+    return QStringLiteral("TrainingsNoneWithStatus");
+}
 
 void hidePanel()
 {
@@ -27,7 +40,10 @@ void hidePanel()
 TrainingsView::TrainingsView()
 {
     connect(TrainingModel::instance(), &TrainingModel::trainingsDataProviderChanged, this, [this] {
-        m_trainingList.setDataProvider(TrainingsTable::rowsOf(TrainingModel::instance()->trainingsDataProvider()));
+        const QList<TrainingVO> &rows = TrainingModel::instance()->trainingsDataProvider();
+        m_trainingList.setDataProvider(TrainingsTable::rowsOf(rows));
+        if (!rows.isEmpty())
+            setEmptyKey({});
     });
     // A training changed from the panel: the list behind it keeps its order, its selection and the panel's gap.
     connect(TrainingModel::instance(), &TrainingModel::trainingReplaced, this, [this](int index) {
@@ -149,9 +165,21 @@ void TrainingsView::setLoadFailed(bool failed)
         emit loadFailedChanged();
 }
 
+QString TrainingsView::emptyIcon() const
+{
+    return m_emptyKey == NONE_FOUND ? QStringLiteral("search") : QStringLiteral("filter_list");
+}
+
+void TrainingsView::setEmptyKey(const QString &key)
+{
+    if (std::exchange(m_emptyKey, key) != key)
+        emit emptyKeyChanged();
+}
+
 void TrainingsView::requestTrainings(std::function<void()> onLoaded, const QString &search)
 {
     setLoadFailed(false);
+    setEmptyKey({});
     const auto onDropped = [this] { showBusyIndicator(false); };
     // Rows left from before would pass for the answer.
     const auto onFault = [this] {
@@ -187,6 +215,7 @@ void TrainingsView::showRows(std::function<void()> onShown)
         TrainingModel *model = TrainingModel::instance();
         model->setTrainingsDataProvider(
             m_searchMode ? model->trainingsList() : TrainingsTable::filterTrainings(model->trainingsList(), m_boxes));
+        setEmptyKey(model->trainingsDataProvider().isEmpty() ? emptyListKey(m_searchMode, m_boxes) : QString());
         if (onShown)
             onShown();
         MeasureUtil::callAfterFourFrames(m_refresh.context(), [this] { showBusyIndicator(false); });
@@ -206,6 +235,7 @@ void TrainingsView::showBusyIndicator(bool show)
 void TrainingsView::stopWork()
 {
     setLoadFailed(false);
+    setEmptyKey({});
     m_request.reset();
     m_refresh.reset();
     showBusyIndicator(false);

@@ -21,6 +21,11 @@ class TrainingsView : public CachedView
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
     /// The last request for the list failed, so the list has no rows and says why.
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
+    /// The key of the sentence that says why the list shown has no rows and what to do about it; empty while it has
+    /// rows or its answer is still to come.
+    Q_PROPERTY(QString emptyKey READ emptyKey NOTIFY emptyKeyChanged)
+    /// The glyph over that sentence: a search that found nothing, or boxes that let nothing through.
+    Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY emptyKeyChanged)
 
 public:
     enum Box {
@@ -45,6 +50,8 @@ public:
     bool searchMode() const { return m_searchMode; }
     QString searchText() const { return m_searchText; }
     bool loadFailed() const { return m_loadFailed; }
+    QString emptyKey() const { return m_emptyKey; }
+    QString emptyIcon() const;
 
     Q_INVOKABLE void toggleBox(TrainingsView::Box box);
     /// The user has changed the search field's text.
@@ -55,11 +62,13 @@ signals:
     void boxesChanged();
     void searchChanged();
     void loadFailedChanged();
+    void emptyKeyChanged();
 
 private:
     void setBoxes(TrainingFilters boxes);
     void setSearch(bool searchMode, const QString &text);
     void setLoadFailed(bool failed);
+    void setEmptyKey(const QString &key);
     void requestTrainings(std::function<void()> onLoaded, const QString &search = "");
     void reloadTrainings(const QString &search = "");
     void refreshTrainingsList();
@@ -79,4 +88,5 @@ private:
     bool m_searchMode = false;
     bool m_holdsSpinner = false;
     bool m_loadFailed = false;
+    QString m_emptyKey;
 };

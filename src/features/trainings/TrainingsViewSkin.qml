@@ -43,6 +43,15 @@ Rectangle {
         }
 
         EmptyState {
+            objectName: "trainingsEmpty"
+            icon: skin.view.emptyIcon
+            text: skin.view.emptyKey === "" ? "" : qsTrId(skin.view.emptyKey)
+            visible: skin.view.emptyKey !== ""
+            width: parent.width
+            y: list.y + list.headerHeight + Math.round((list.height - list.headerHeight - height) / 3)
+        }
+
+        EmptyState {
             objectName: "trainingsLoadFailed"
             icon: "cloud_off"
             text: qsTrId("TrainingsLoadFailed")

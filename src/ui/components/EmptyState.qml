@@ -14,6 +14,7 @@ Column {
     spacing: small ? Theme.space4 : Theme.space8
 
     Icon {
+        objectName: "emptyStateIcon"
         anchors.horizontalCenter: parent.horizontalCenter
         color: Theme.quietText
         name: state.icon

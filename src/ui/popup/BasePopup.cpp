@@ -80,10 +80,11 @@ QPointF BasePopup::position() const
 {
     if (m_fixedPosition)
         return *m_fixedPosition;
-    const QSizeF room = dialogArea() - (skin() ? skin()->size() : QSizeF(0, 0));
-    return {place(room.width(), m_alignment & Qt::AlignLeft, m_alignment & Qt::AlignRight, m_edgeMargin)
-                + m_marginLeft / 2,
-            place(room.height(), m_alignment & Qt::AlignTop, m_alignment & Qt::AlignBottom, m_edgeMargin)};
+    const QRectF area = m_area.isEmpty() ? QRectF(QPointF(m_marginLeft / 2, 0), dialogArea()) : m_area;
+    const QSizeF room = area.size() - (skin() ? skin()->size() : QSizeF(0, 0));
+    return area.topLeft()
+           + QPointF(place(room.width(), m_alignment & Qt::AlignLeft, m_alignment & Qt::AlignRight, m_edgeMargin),
+                     place(room.height(), m_alignment & Qt::AlignTop, m_alignment & Qt::AlignBottom, m_edgeMargin));
 }
 
 QRectF BasePopup::bounds() const
@@ -113,6 +114,12 @@ void BasePopup::setAlignment(Qt::Alignment alignment)
 void BasePopup::setEdgeMargin(qreal margin)
 {
     m_edgeMargin = margin;
+    updatePopUpPosition();
+}
+
+void BasePopup::setArea(const QRectF &area)
+{
+    m_area = area;
     updatePopUpPosition();
 }
 

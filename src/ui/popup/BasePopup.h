@@ -52,6 +52,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     /// Room to leave at the left: the dialog moves right by half of it.
     void setMarginLeft(qreal margin);
+    /// The part of the application that the dialog is aligned in, in place of the whole; empty for the whole.
+    void setArea(const QRectF &area);
     /// Room to leave between the dialog and the edges that it is aligned to.
     void setEdgeMargin(qreal margin);
     void updatePopUpPosition() { emit positionChanged(); }
@@ -93,6 +95,7 @@ private:
     std::optional<QPointF> m_fixedPosition;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     qreal m_marginLeft = 0;
+    QRectF m_area;
     qreal m_edgeMargin = 0;
     bool m_open = true;
     bool m_covered = false;

@@ -145,7 +145,8 @@ TEST_F(VideoPlayerTest, AMarkerJumpStopsAtItsCueAndKeepsItChecked)
     EXPECT_EQ(media->seeks, QList<double>({20}));
     EXPECT_EQ(player.position(), 20) << "the timeline shows the cue before the jump's first time report";
     EXPECT_TRUE(video->cuePoints.at(1).checked) << "the jump's own seek unchecks nothing";
-    EXPECT_TRUE(media->playing) << "it pauses at the next time report";
+    EXPECT_FALSE(media->playing) << "it pauses as its cue is announced, as the play button does";
+    EXPECT_FALSE(player.isPlaying());
 
     media->report(20);
     EXPECT_FALSE(media->playing);

@@ -227,6 +227,9 @@ TEST_F(PagesJourney, ATrainingThatHasNotStartedLooksIntended)
     EXPECT_FALSE(isShown("memoryZRTGraph"));
     turnTo(1);
     EXPECT_TRUE(isShown("noGamesLabel"));
+    EXPECT_EQ(text("noGamesLabel"), localized("NoGameGraphs"));
+    EXPECT_EQ(findAll("emptyStateIcon", find("noGamesLabel")).size(), 1) << "it says so as the other empty pages do";
+    screenshot("details-empty-exercises");
     turnTo(2);
     screenshot("details-empty-session-day");
     EXPECT_EQ(text("noTrialsLabel"), localized("NoGameGraphs"));

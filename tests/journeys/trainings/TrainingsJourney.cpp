@@ -124,6 +124,41 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_EQ(text("userSearcher"), "");
 }
 
+TEST_F(TrainingsJourney, AListWithoutRowsSaysWhyAndWhatTheCoachCanDo)
+{
+    openList();
+    EXPECT_FALSE(isShown("trainingsEmpty")) << "a list with rows needs no word";
+
+    type("userSearcher", "zzzz");
+    tap("searchButton");
+    waitUntil([] { return rows().isEmpty() && !isBlocked(); }, "the search's empty answer shows");
+    screenshot("trainings-none-found");
+    EXPECT_TRUE(isShown("trainingsEmpty")) << "an empty answer says so";
+    EXPECT_EQ(text("trainingsEmpty"), localized("TrainingsNoneFound"));
+
+    type("userSearcher", "");
+    waitUntil([] { return !rows().isEmpty(); }, "the whole list comes back");
+    EXPECT_FALSE(isShown("trainingsEmpty"));
+    for (const char *box : {"ongoingCheckBox", "completedCheckBox", "extendedCheckBox", "canceledCheckBox"}) {
+        if (isTicked(box))
+            tap(box);
+    }
+    waitUntil([] { return rows().isEmpty() && !isBlocked(); }, "the list without a status shows");
+    screenshot("trainings-no-status");
+    EXPECT_TRUE(isShown("trainingsEmpty")) << "a list without a status says so";
+    EXPECT_EQ(text("trainingsEmpty"), localized("TrainingsNoStatusTicked"));
+
+    tap("ongoingCheckBox");
+    waitUntil([] { return !rows().isEmpty(); }, "the ongoing trainings show");
+    EXPECT_FALSE(isShown("trainingsEmpty"));
+
+    // A coach without a training of the ticked status.
+    standIn.script("get_trainings", {.value = ValueList{}});
+    tap("allTrainingsCheckBox");
+    waitUntil([] { return rows().isEmpty() && !isBlocked(); }, "the list without a training of its status shows");
+    EXPECT_EQ(text("trainingsEmpty"), localized("TrainingsNoneWithStatus"));
+}
+
 TEST_F(TrainingsJourney, AListThatCouldNotBeLoadedSaysSoUntilItIsLoaded)
 {
     signIn("coach");

@@ -300,9 +300,14 @@ TEST_F(TimelineJourney, ADragMovesTheThumbWhereverItStartsAndOnlyATapOnAMarkerJu
     openVideo();
     waitForPosition(1);
 
-    // Right after a cue's quiz the thumb lies on its marker.
+    // A tap on a marker while the video plays pauses it as the cue's quiz shows, as the play button does, and right
+    // after the quiz the thumb lies on the marker.
+    watchThePlayButtonAtEachCue();
     tap(findAll("cueMarker").first());
+    EXPECT_EQ(m_buttonAtTheCue, QStringLiteral("play_arrow")) << "the play button offers play from the tap on";
+    EXPECT_FALSE(m_media->isPlaying());
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the first cue's quiz shows");
+    EXPECT_EQ(property("videoPlayButton", "iconName").toString(), QStringLiteral("play_arrow"));
     answerQuiz();
     playsOnFrom(20);
     pressOnThumb();

@@ -32,16 +32,17 @@ TEST_F(VideoJourney, AsksAtItsCuePointReportsProgressAndCountsAsDone)
 
     // A seek ahead plays into the first cue point, whose quiz pauses the video. The play button offers play from the
     // cue's stop on, however long the player's thread takes to pause.
-    QString buttonAtTheCue;
-    const QObject watch;
-    QObject::connect(player(), &VideoPlayer::cuePoint, &watch,
-                     [&] { buttonAtTheCue = property("videoPlayButton", "iconName").toString(); });
+    watchThePlayButtonAtEachCue();
     seekTo(16);
     waitUntil([this] { return isShown("QUIZ_POPUP"); }, "the cue point's quiz shows");
-    EXPECT_EQ(buttonAtTheCue, QStringLiteral("play_arrow"));
+    EXPECT_EQ(m_buttonAtTheCue, QStringLiteral("play_arrow"));
     EXPECT_FALSE(player()->isPlaying());
     EXPECT_EQ(sent("quizstart/").size(), 1);
     screenshot("video-cue-quiz");
+    const QRectF quiz = bounds("QUIZ_POPUP");
+    const QRectF bar = bounds("videoControlBar");
+    EXPECT_TRUE(bounds("VIDEO_POPUP").contains(quiz)) << "the quiz stands within the video's dialog";
+    EXPECT_TRUE(!quiz.intersects(bar) || quiz.contains(bar)) << "the quiz stands clear of the control bar or covers it";
 
     tapNth("checkbox", 0);
     tap("navigationButton");

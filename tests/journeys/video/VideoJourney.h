@@ -74,6 +74,14 @@ protected:
         return player()->duration() / timeline->mapRectToScene(timeline->boundingRect()).width();
     }
 
+    /// From now on keeps what the play button offers at the moment a cue stops the video, before anything else has
+    /// had its turn: the quiz shows over that button.
+    void watchThePlayButtonAtEachCue()
+    {
+        QObject::connect(player(), &VideoPlayer::cuePoint, popup(),
+                         [this] { m_buttonAtTheCue = property("videoPlayButton", "iconName").toString(); });
+    }
+
     QList<Value> sent(const QString &path) const
     {
         QList<Value> bodies;
@@ -84,4 +92,5 @@ protected:
 
     /// The real back end of the newest video, until the player lets go of it.
     QPointer<IMediaPlayer> m_media;
+    QString m_buttonAtTheCue;
 };

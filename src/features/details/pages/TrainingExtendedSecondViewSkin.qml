@@ -20,10 +20,12 @@ ExtendedPageFrame {
         y: 3
     }
 
-    Label {
+    EmptyState {
         objectName: "noGamesLabel"
-        anchors.centerIn: parent
+        icon: "insert_chart"
         text: qsTrId("NoGameGraphs")
         visible: skin.view.hasNoGames
+        width: parent.width
+        y: Math.round((skin.viewportHeight - height) / 3)
     }
 }

@@ -70,6 +70,7 @@ void QuizesPopup::setExtData(const Data &data)
     if (const auto *quiz = std::get_if<Quiz>(&data)) {
         m_quiz = quiz->quiz;
         m_controller = quiz->controller;
+        m_room = quiz->room;
     } else {
         const auto &treatment = std::get<Treatment>(data);
         m_indexOffset = treatment.indexOffset;
@@ -82,6 +83,7 @@ void QuizesPopup::setExtData(const Data &data)
 
 void QuizesPopup::onOpen()
 {
+    setArea(m_room);
     setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setEdgeMargin(Theme::space24());
     if (QQuickWindow *window = UIUtil::getStage())
@@ -100,8 +102,12 @@ void QuizesPopup::onClose()
         m_controller->setMainState();
 }
 
-QSizeF QuizesPopup::largestSize()
+QSizeF QuizesPopup::largestSize() const
 {
+    if (!m_room.isEmpty()) {
+        const double margin = 2 * Theme::space24();
+        return {std::min<double>(AppConsts::QUESTION_WINDOW_WIDTH, m_room.width() - margin), m_room.height() - margin};
+    }
     const int allowance = AppConsts::IS_MOBILE() ? MOBILE_ALLOWANCE : WEB_ALLOWANCE;
     return {AppConsts::QUESTION_WINDOW_WIDTH, StyleConst::FULLSCREEN_APP_HEIGHT() - allowance - Theme::space24()};
 }

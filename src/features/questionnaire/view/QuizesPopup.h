@@ -38,6 +38,9 @@ public:
     {
         QuestionnaireVO quiz;
         IQuizController *controller = nullptr;
+        /// The part of the application that the quiz stands in, at its foot, such as a video's dialog above its
+        /// controls; empty for the foot of the screen.
+        QRectF room;
     };
 
     struct Treatment
@@ -67,7 +70,7 @@ public:
     bool isNextEnabled() const { return m_mayLeave && !m_busy; }
     /// From a press on Next until the slide has ended or the request has failed.
     bool isBusy() const { return m_busy; }
-    static QSizeF largestSize();
+    QSizeF largestSize() const;
     bool isTreatment() const { return !m_controller; }
 
 signals:
@@ -97,6 +100,7 @@ private:
 
     QuestionnaireVO m_quiz;
     IQuizController *m_controller = nullptr;
+    QRectF m_room;
     int m_index = 0;
     int m_indexOffset = 0;
     int m_correctCount = 0;

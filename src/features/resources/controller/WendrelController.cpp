@@ -135,21 +135,21 @@ void WendrelController::videoProgress(int resourceId, double seconds)
 }
 
 void WendrelController::setSelectedQuiz(int resourceId, const CuePointVO &cuePoint, const QObject *context,
-                                        std::function<void()> onClosed, std::function<void()> onFailed)
+                                        std::function<void()> onClosed, std::function<void()> onFailed, QRectF room)
 {
-    quizStart(resourceId, cuePoint, context, std::move(onClosed), std::move(onFailed));
+    quizStart(resourceId, cuePoint, context, std::move(onClosed), std::move(onFailed), room);
 }
 
 void WendrelController::quizStart(int resourceId, const CuePointVO &cuePoint, const QObject *context,
-                                  std::function<void()> onClosed, std::function<void()> onFailed)
+                                  std::function<void()> onClosed, std::function<void()> onFailed, QRectF room)
 {
     const QPointer<const QObject> caller(context);
     const auto failed = [caller, onFailed = std::move(onFailed)] {
         if (caller && onFailed)
             onFailed();
     };
-    const auto started = [this, resourceId, questions = cuePoint.quiz, caller, onClosed = std::move(onClosed),
-                          failed](const Value &reply) {
+    const auto started = [this, resourceId, questions = cuePoint.quiz, caller, onClosed = std::move(onClosed), failed,
+                          room](const Value &reply) {
         if (!reply["oldAnswers"].isRecord()) {
             failed();
             return;
@@ -166,7 +166,8 @@ void WendrelController::quizStart(int resourceId, const CuePointVO &cuePoint, co
             return;
         }
         const BasePopup *popup = PopupFactory::instance()->showPopup(
-            PopupTypes::QUIZ_POPUP, {.extData = QuizesPopup::Quiz{std::move(quiz), this}, .partialOverlay = true});
+            PopupTypes::QUIZ_POPUP,
+            {.extData = QuizesPopup::Quiz{std::move(quiz), this, room}, .partialOverlay = true});
         if (popup && caller)
             connect(popup, &BasePopup::closed, caller, closed);
     };

@@ -5,6 +5,8 @@
 #include "features/questionnaire/controller/IQuizController.h"
 #include "features/resources/model/WendrelModel.h"
 
+#include <QRectF>
+
 #include <functional>
 
 /// Turns what a user does in the resource centre into its requests, and their replies into changes of the model.
@@ -26,9 +28,10 @@ public:
     void videoStart(int resourceId, const std::shared_ptr<VideoResourceVO> &video);
     /// Tells the server how far the video has been played.
     void videoProgress(int resourceId, double seconds);
-    /// Opens the quiz of a video's cue point. `onClosed` runs when the quiz closes, `onFailed` when it cannot open.
+    /// Opens the quiz of a video's cue point, within `room` of the application when that is given (see
+    /// `QuizesPopup::Quiz`). `onClosed` runs when the quiz closes, `onFailed` when it cannot open.
     void setSelectedQuiz(int resourceId, const CuePointVO &cuePoint, const QObject *context,
-                         std::function<void()> onClosed, std::function<void()> onFailed = {});
+                         std::function<void()> onClosed, std::function<void()> onFailed = {}, QRectF room = {});
     void setSelectedQuestionnaire(const QuestionList &questions, int resourceId);
     void moduleStart(int resourceId, const std::shared_ptr<ModuleResourceVO> &module);
     /// Has the server e-mail the material to recipients whom the user names.
@@ -52,7 +55,7 @@ private:
     WendrelController();
 
     void quizStart(int resourceId, const CuePointVO &cuePoint, const QObject *context, std::function<void()> onClosed,
-                   std::function<void()> onFailed);
+                   std::function<void()> onFailed, QRectF room);
     void questionnaireStart(int resourceId, const QuestionList &questions);
     void openQuiz(QuestionnaireVO quiz);
     void applyStatuses(const Record &statuses, const Value &wendrelOnly);

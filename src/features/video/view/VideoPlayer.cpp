@@ -295,7 +295,8 @@ void VideoPlayer::cueStop(int index, bool jump)
     CuePointVO &cue = m_data->cuePoints[index];
     cue.checked = true;
     if (jump) {
-        // A paused video has no time report to wait for.
+        // The jump's first time report pauses once more, in case the back end carries the seek out playing. A paused
+        // video has no time report to wait for.
         m_waitForPause = m_playing;
         m_progressPosition = -1;
         // The timeline goes to the cue at once, as for any seek, and not at the jump's first time report.
@@ -303,11 +304,10 @@ void VideoPlayer::cueStop(int index, bool jump)
         emit positionChanged();
         m_soughtTo = cue.begin;
         m_media->seek(cue.begin);
-        if (!m_waitForPause)
-            m_media->pause();
-    } else {
-        m_media->pause();
     }
+    // The video is paused from the moment its cue's quiz is asked for, as a pause from the play button is, and not
+    // only once the jump has landed.
+    m_media->pause();
     emit cuePoint(cue);
 }
 

@@ -27,6 +27,7 @@ Item {
     }
 
     VideoControlBar {
+        objectName: "videoControlBar"
         anchors.bottom: parent.bottom
         height: skin.player.controlBarHeight
         player: skin.player

@@ -142,7 +142,16 @@ void VideoPopup::onCuePoint(const CuePointVO &cuePoint)
             if (!quizGone())
                 self->m_player.play();
         },
-        quizGone);
+        quizGone, quizRoom());
+}
+
+/// A cue's quiz stands over the paused picture, clear of the control bar, whose ends would stick out beside it.
+QRectF VideoPopup::quizRoom() const
+{
+    const QRectF dialog = bounds();
+    if (dialog.isEmpty() || m_player.isFullScreen() || m_player.videoRect().isEmpty())
+        return {};
+    return {dialog.topLeft(), QSizeF(dialog.width(), playerTop() + m_player.videoRect().bottom())};
 }
 
 void VideoPopup::onComplete()

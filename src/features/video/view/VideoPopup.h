@@ -64,6 +64,7 @@ private:
     void onCuePoint(const CuePointVO &cuePoint);
     void onComplete();
     void onFullScreen();
+    QRectF quizRoom() const;
     static void reportDone(Report &report);
 
     VideoPlayer m_player;
