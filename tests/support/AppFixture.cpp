@@ -4,9 +4,13 @@
 #include "app/PavletMobile.h"
 #include "base/platform/FrameClock.h"
 #include "session/net/HttpClient.h"
+#include "ui/help/BaseTourOverlay.h"
 #include "ui/navigation/NavigationController.h"
+#include "ui/navigation/UIUtil.h"
 #include "ui/theme/ColorStyleController.h"
 #include "ui/theme/ColorStyleModel.h"
+
+#include <QLineF>
 
 #include <algorithm>
 #include <ranges>
@@ -16,6 +20,11 @@ namespace {
 
 /// Whatever still moves after so many frames without a request, such as a spinner, is taken never to end.
 constexpr int LONGEST_MOTION = 75;
+/// A help text without a ground this near a text of the screen, beside it on its line or just above or below it,
+/// reads as one with it.
+constexpr QMarginsF HELP_READS_APART(24, 16, 24, 16);
+/// A help text farther than this from its ring seems to explain something else.
+constexpr qreal HELP_NEAR_RING = 120;
 
 /// scripts/screenshots chooses the device and the scheme through the environment.
 PlatformOverrides requestedDevice(PlatformOverrides device)
@@ -149,9 +158,66 @@ void AppFixture::settle()
         if (isWaitingForPeer())
             quietFrames = 0;
         else if (FrameClock::instance()->isIdle() && !isAnimating())
-            return;
+            break;
         frames(1);
     }
+    expectHelpReadsCleanly();
+}
+
+void AppFixture::expectHelpReadsCleanly()
+{
+    HelpOverlay *overlay = UIUtil::getFirstTimeLoginOverlay();
+    if (!overlay || !overlay->isVisible())
+        overlay = UIUtil::getHelpOverlay();
+    if (!overlay || !overlay->isVisible())
+        return;
+    const auto *page = qobject_cast<const HelpPage *>(overlay->dataProvider().value(overlay->selectedIndex()));
+    if (!page || !page->skin() || !page->hasSurroundings() || page->skin()->opacity() < 1)
+        return;
+    const auto drawn = [&](const char *name) {
+        const QQuickItem *item = find(name, page->skin());
+        return item && item->isVisible() ? UIUtil::globalRect(item) : QRectF();
+    };
+    const QRectF block = drawn("helpTextBlock");
+    const QRectF ground = drawn("helpTextGround");
+    const QRectF icon = drawn("helpIcon");
+    const QRectF whole = icon.isEmpty() ? block : block | icon;
+    const std::string name = text(find("helpHeader", page->skin())).toStdString();
+    const QString seen = QString("%1 at %2, %3").arg(QString::fromStdString(name)).arg(block.x()).arg(block.y());
+    if (std::exchange(m_helpSeen, seen) == seen)
+        return;
+
+    const auto at = [](const QRectF &rect) {
+        return QString("(%1, %2, %3 x %4)")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .toStdString();
+    };
+    for (const QRectF &line : NavigationController::screenContent().texts) {
+        if (!ground.isEmpty()) {
+            EXPECT_FALSE(line.intersects(ground) && !ground.contains(line))
+                << "The ground of \"" << name << "\" cuts the text at " << at(line);
+        } else {
+            EXPECT_FALSE(line.intersects(block + HELP_READS_APART))
+                << "\"" << name << "\" covers or reads as one with the text at " << at(line);
+        }
+        EXPECT_FALSE(line.intersects(icon)) << "The icon of \"" << name << "\" covers the text at " << at(line);
+    }
+
+    if (page->hole().isEmpty())
+        return;
+    const QRectF ring = drawn("helpRing");
+    const qreal radius = ring.width() / 2 - HelpDataVO::RING_MARGIN + HelpPage::VISIBLE_RING;
+    const QPointF centre = ring.center();
+    const QPointF nearest(std::clamp(centre.x(), whole.left(), whole.right()),
+                          std::clamp(centre.y(), whole.top(), whole.bottom()));
+    const qreal gap = QLineF(centre, nearest).length() - radius;
+    const QPointF given = page->givenTextBlock().topLeft() + UIUtil::globalRect(page->skin()).topLeft();
+    EXPECT_GE(gap, 0) << "\"" << name << "\" covers its ring";
+    EXPECT_TRUE(gap <= HELP_NEAR_RING || QLineF(given, block.topLeft()).length() < 1)
+        << "\"" << name << "\" stands " << gap << " px from its ring";
 }
 
 void AppFixture::waitUntil(const std::function<bool()> &condition, const QString &what)

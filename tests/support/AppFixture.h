@@ -30,7 +30,8 @@ protected:
     /// Shows a screen without the taps that lead there.
     void goToView(const QString &name);
 
-    /// Steps time until no request, frame delay or animation is left, but for those that never end.
+    /// Steps time until no request, frame delay or animation is left, but for those that never end. A help page that
+    /// has come to rest then must read cleanly; see `expectHelpReadsCleanly`.
     void settle();
     /// Steps time until the condition holds; ends the test if it never does.
     void waitUntil(const std::function<bool()> &condition, const QString &what = "the condition holds");
@@ -61,9 +62,15 @@ protected:
 
 private:
     void quit();
+    /// The help page that shows reads cleanly over the screen: its ground hides each text of the screen whole or
+    /// leaves it whole, a text without a ground covers none and stands so far off them that it does not read as one
+    /// with them, its icon covers none, and it stands near its ring or where its bubble puts it.
+    void expectHelpReadsCleanly();
     void waitUntilReachable(const Target &target, std::optional<QPointF> point);
 
     std::unique_ptr<PavletMobile> m_app;
     QSet<QString> m_mayBeMissing;
     int m_pendingAllowed = 0;
+    /// The help page last checked, where it stood.
+    QString m_helpSeen;
 };

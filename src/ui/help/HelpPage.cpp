@@ -5,17 +5,10 @@
 namespace {
 
 constexpr double LEFTMOST_HOLE = -40;
-/// How far the rings that one can see reach beyond the hole.
-constexpr double VISIBLE_RING = 30;
 /// Between the icon and the texts.
 constexpr double ICON_MARGIN = 10;
 /// A moved text keeps this far from the edges of the overlay and from its band of dots.
 constexpr double EDGE_MARGIN = 16;
-/// How far a text's dark ground reaches beyond it.
-constexpr double GROUND_MARGIN = 16;
-/// Controls this near the rings that one can see are their neighbours, whose labels a text on a ground leaves in
-/// sight: a tile or two of a menu beside the one that the ring explains.
-constexpr double NEIGHBOURHOOD = 200;
 
 } // namespace
 
@@ -67,34 +60,16 @@ HelpPage::TextPlace HelpPage::placeText() const
     const QRectF given = givenTextBlock();
     if (m_textHeight <= 0 || !hasSurroundings())
         return {given};
-    QList<QRectF> obstacles = m_surroundings.screenTexts;
-    QList<QRectF> firm = m_surroundings.headings;
-    if (!hole().isEmpty()) {
-        obstacles.append(hole() + (QMarginsF() + VISIBLE_RING));
-        firm.append(obstacles.constLast());
-    }
-    QRectF withIcon = given;
+    HelpTextPlacement::Block block{.text = given};
     if (!m_iconSize.isEmpty()) {
-        withIcon.setLeft(given.left() - ICON_MARGIN - m_iconSize.width());
-        withIcon.setHeight(std::max(given.height(), m_iconSize.height()));
+        block.icon = QRectF(given.left() - ICON_MARGIN - m_iconSize.width(), given.top(), m_iconSize.width(),
+                            m_iconSize.height());
     }
+    if (const QRectF shown = hole(); !shown.isEmpty())
+        block.ring = HelpTextPlacement::Circle{shown.center(), shown.width() / 2 + VISIBLE_RING};
     const QRectF room = m_surroundings.room - (QMarginsF() + EDGE_MARGIN);
-    if (const auto move = HelpTextPlacement::clearingMove(withIcon, obstacles, room | withIcon))
-        return {given.translated(*move)};
-    const QRectF grounded = withIcon + (QMarginsF() + (GROUND_MARGIN - HelpTextPlacement::GAP));
-    QList<QRectF> withNeighbours = firm;
-    if (!hole().isEmpty()) {
-        const QRectF around = hole() + (QMarginsF() + (VISIBLE_RING + NEIGHBOURHOOD));
-        for (const QRectF &control : m_surroundings.controls) {
-            if (around.intersects(control))
-                withNeighbours.append(control);
-        }
-    }
-    for (const QList<QRectF> *keep : {&withNeighbours, &firm}) {
-        if (const auto move = HelpTextPlacement::clearingMove(grounded, *keep, room | grounded))
-            return {given.translated(*move), true};
-    }
-    return {given, true};
+    const HelpTextPlacement::Place place = HelpTextPlacement::place(block, m_surroundings.screen, room);
+    return {given.translated(place.move), place.backed};
 }
 
 QRectF HelpPage::ring() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/help/HelpTextPlacement.h"
 #include "ui/view/BaseDataView.h"
 
 /// One page of a help overlay: the rings and the texts of one bubble. The overlay's veil has the hole.
@@ -24,16 +25,14 @@ class HelpPage : public BaseDataView
     Q_PROPERTY(QRectF ring READ ring CONSTANT)
 
 public:
+    /// How far the rings that one can see reach beyond the hole.
+    static constexpr double VISIBLE_RING = 30;
+
     /// What the page's texts must keep clear of, in the overlay's coordinates.
     struct Surroundings
     {
         QRectF room; ///< Empty: not measured, so the texts keep the bubble's place.
-        QList<QRectF> screenTexts;
-        /// Rows of titles among the screen's texts, which stay in sight even where the texts need a ground.
-        QList<QRectF> headings;
-        /// Controls among the screen's texts; those near the ring stay in sight where the texts need a ground and
-        /// some place near allows it.
-        QList<QRectF> controls;
+        HelpTextPlacement::Content screen;
     };
 
     explicit HelpPage(HelpDataVO helpData, Surroundings surroundings = {}, QObject *parent = nullptr);
@@ -47,10 +46,8 @@ public:
     QString additionalText() const { return m_helpData.additionalText; }
     QString icon() const { return m_helpData.icon; }
     int textAlign() const { return m_helpData.textAlign; }
-    /// Its place and its width; the texts give it its height. It lies where the bubble puts it, unless that covers
-    /// a text of the screen or the ring: then it moves the least that clears them. Where nothing near is clear, it
-    /// has a ground of its own and moves the least that leaves the ring, the screen's headings and the controls
-    /// around the ring in sight; where no place near does that, the least that leaves the ring and the headings.
+    /// Its place and its width; the texts give it its height. It lies where the bubble puts it, unless it does not
+    /// read cleanly there over the screen: see `HelpTextPlacement::place`.
     QRectF textBlock() const { return m_textPlace.block; }
     bool isTextBacked() const { return m_textPlace.backed; }
     qreal textHeight() const { return m_textHeight; }
@@ -60,6 +57,8 @@ public:
     /// Both are empty where the bubble has none.
     QRectF ring() const;
     QRectF hole() const;
+    /// Where the bubble puts the texts.
+    QRectF givenTextBlock() const;
 
 signals:
     void textBlockChanged();
@@ -75,7 +74,6 @@ private:
         bool backed = false;
     };
 
-    QRectF givenTextBlock() const;
     TextPlace placeText() const;
     /// The search for a clear place is not cheap, so it runs once for each size of the texts.
     void replaceText();

@@ -3,6 +3,7 @@
 #include "ui/components/PaintedItem.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -11,34 +12,88 @@
 namespace {
 
 constexpr int STEP = 4;
-constexpr int REACH = 320;
 constexpr qreal FAINTEST = 0.05;
 /// A rectangle at most this thick is a rule, which shows through a help text as plainly as a text does.
 constexpr qreal THICKEST_RULE = 4;
+/// How much a move of one pixel weighs against a square pixel of the screen hidden by a ground.
+constexpr qreal MOVE_WEIGHT = 40;
+/// Controls this near what can be seen of the ring are its neighbours, which tell what lies around the control that
+/// it explains: a tile or two of a menu beside the one that the ring explains.
+constexpr qreal NEIGHBOURHOOD = 200;
+/// How much more a neighbour hidden by a ground weighs than any other content.
+constexpr qreal NEIGHBOUR_WEIGHT = 4;
 
-/// Every move within reach, the shortest first.
-const QList<QPointF> &movesByLength()
+using HelpTextPlacement::Block;
+using HelpTextPlacement::Content;
+
+/// The moves on a grid that keep `block` inside `room`, those of a block with a ring only where it stays near the
+/// ring, the shortest first.
+QList<QPointF> movesByLength(const Block &block, const QRectF &room)
 {
-    static const QList<QPointF> moves = [] {
-        QList<QPointF> all;
-        for (int dy = -REACH; dy <= REACH; dy += STEP) {
-            for (int dx = -REACH; dx <= REACH; dx += STEP) {
-                if (dx * dx + dy * dy <= REACH * REACH)
-                    all.append(QPointF(dx, dy));
-            }
+    const QRectF whole = block.whole();
+    const auto steps = [](qreal from, qreal to) {
+        return std::pair(int(std::ceil(from / STEP)), int(std::floor(to / STEP)));
+    };
+    const auto [left, right] = steps(room.left() - whole.left(), room.right() - whole.right());
+    const auto [up, down] = steps(room.top() - whole.top(), room.bottom() - whole.bottom());
+    QList<QPointF> moves;
+    for (int y = up; y <= down; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const QPointF move(x * STEP, y * STEP);
+            if (!block.ring || block.ring->gapTo(whole.translated(move)) <= HelpTextPlacement::NEAR)
+                moves.append(move);
         }
-        std::ranges::stable_sort(all, {}, [](QPointF move) { return QPointF::dotProduct(move, move); });
-        return all;
-    }();
+    }
+    std::ranges::stable_sort(moves, {}, [](QPointF move) { return QPointF::dotProduct(move, move); });
     return moves;
 }
 
-bool isClear(const QRectF &block, const QList<QRectF> &obstacles, const QRectF &room)
+bool meetsAny(const QRectF &rect, const QList<QRectF> &others)
 {
-    const QRectF padded = block.adjusted(-HelpTextPlacement::GAP, -HelpTextPlacement::GAP, HelpTextPlacement::GAP,
-                                         HelpTextPlacement::GAP);
-    return room.contains(block)
-           && std::ranges::none_of(obstacles, [&](const QRectF &obstacle) { return padded.intersects(obstacle); });
+    return std::ranges::any_of(others, [&](const QRectF &other) { return rect.intersects(other); });
+}
+
+/// Covers nothing of the screen and reads as one with none of its texts.
+bool isClear(const Block &block, const Content &screen)
+{
+    const QRectF padded = block.whole() + (QMarginsF() + HelpTextPlacement::GAP);
+    return (!block.ring || block.ring->gapTo(block.whole()) >= HelpTextPlacement::GAP) && !meetsAny(padded, screen.all)
+           && !meetsAny(block.text + HelpTextPlacement::READING_GAP, screen.texts);
+}
+
+/// What a ground there hides, weighed; none where it leaves the room, cuts a text in two, hides a row of titles or
+/// the ring, or where the icon beside it covers anything.
+std::optional<qreal> hiddenUnderGround(const Block &block, const Content &screen, const QList<QRectF> &neighbours,
+                                       const QRectF &room)
+{
+    const QRectF ground = block.text + (QMarginsF() + HelpTextPlacement::GROUND_MARGIN);
+    if (!room.contains(ground) || (block.ring && block.ring->gapTo(ground) <= 0))
+        return std::nullopt;
+    if (!block.icon.isEmpty()) {
+        if ((block.ring && block.ring->gapTo(block.icon) < HelpTextPlacement::GAP)
+            || meetsAny(block.icon + (QMarginsF() + HelpTextPlacement::GAP), screen.all))
+            return std::nullopt;
+    }
+    if (meetsAny(ground, screen.headings))
+        return std::nullopt;
+    if (std::ranges::any_of(screen.texts,
+                            [&](const QRectF &text) { return text.intersects(ground) && !ground.contains(text); }))
+        return std::nullopt;
+    const auto area = [&ground](const QRectF &rect) {
+        const QRectF under = rect & ground;
+        return under.width() * under.height();
+    };
+    qreal hidden = 0;
+    for (const QRectF &content : screen.all)
+        hidden += area(content);
+    for (const QRectF &neighbour : neighbours)
+        hidden += (NEIGHBOUR_WEIGHT - 1) * area(neighbour);
+    return hidden;
+}
+
+Block moved(const Block &block, QPointF move)
+{
+    return {block.text.translated(move), block.icon.translated(move), block.ring};
 }
 
 /// A button is in the way as a whole, not only where its label is.
@@ -97,6 +152,8 @@ void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QR
         const QRectF ink = item->mapRectToScene(hasText ? inkOf(item) : item->boundingRect()) & within;
         if (!ink.isEmpty() && !hidden.contains(ink)) {
             found.all.append(ink);
+            if (hasText)
+                found.texts.append(ink);
             if (isHeading)
                 found.headings.append(ink);
             if (isButton(item))
@@ -109,14 +166,44 @@ void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QR
 
 } // namespace
 
-std::optional<QPointF> HelpTextPlacement::clearingMove(const QRectF &block, const QList<QRectF> &obstacles,
-                                                       const QRectF &room)
+qreal HelpTextPlacement::Circle::gapTo(const QRectF &rect) const
 {
-    for (const QPointF &move : movesByLength()) {
-        if (isClear(block.translated(move), obstacles, room))
-            return move;
+    const QPointF nearest(std::clamp(centre.x(), rect.left(), rect.right()),
+                          std::clamp(centre.y(), rect.top(), rect.bottom()));
+    return std::max(0.0, QLineF(centre, nearest).length() - radius);
+}
+
+HelpTextPlacement::Place HelpTextPlacement::place(const Block &block, const Content &screen, const QRectF &room)
+{
+    if (isClear(block, screen))
+        return {};
+    const QList<QPointF> moves = movesByLength(block, room | block.whole());
+    for (const QPointF &move : moves) {
+        if (isClear(moved(block, move), screen))
+            return {move};
     }
-    return std::nullopt;
+
+    QList<QRectF> neighbours;
+    if (block.ring) {
+        for (const QRectF &control : screen.controls) {
+            if (block.ring->gapTo(control) <= NEIGHBOURHOOD)
+                neighbours.append(control);
+        }
+    }
+    std::optional<Place> best;
+    qreal lowest = 0;
+    for (const QPointF &move : moves) {
+        const qreal length = std::sqrt(QPointF::dotProduct(move, move));
+        if (best && MOVE_WEIGHT * length >= lowest)
+            break;
+        if (const auto hidden = hiddenUnderGround(moved(block, move), screen, neighbours, room)) {
+            if (const qreal cost = *hidden + MOVE_WEIGHT * length; !best || cost < lowest) {
+                best = Place{move, true};
+                lowest = cost;
+            }
+        }
+    }
+    return best.value_or(Place{{}, true});
 }
 
 HelpTextPlacement::Content HelpTextPlacement::visibleContent(const QQuickItem *layer, const QRectF &hidden)

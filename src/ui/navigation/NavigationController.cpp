@@ -80,7 +80,7 @@ void NavigationController::showHelpOverlay()
     }
 }
 
-HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
+HelpTextPlacement::Content NavigationController::screenContent()
 {
     const QQuickItem *screens = UIUtil::getViewNavigator()->skin();
     BaseTrainingPanel *panel = UIUtil::getTrainingPanel();
@@ -92,23 +92,30 @@ HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
         content = HelpTextPlacement::visibleContent(screens, hidden);
         const HelpTextPlacement::Content onSheet = HelpTextPlacement::visibleContent(sheet);
         content.all += onSheet.all;
+        content.texts += onSheet.texts;
         content.headings += onSheet.headings;
         content.controls += onSheet.controls;
     } else {
         content = HelpTextPlacement::visibleContent(screens);
     }
 
-    const auto toOverlay = [overlayLeft](const QList<QRectF> &rects) {
-        QList<QRectF> moved;
-        for (const QRectF &rect : rects)
-            moved.append(UIUtil::sceneToGlobal(rect).translated(-overlayLeft, 0));
-        return moved;
-    };
+    for (QList<QRectF> *rects : {&content.all, &content.texts, &content.headings, &content.controls}) {
+        for (QRectF &rect : *rects)
+            rect = UIUtil::sceneToGlobal(rect);
+    }
+    return content;
+}
+
+HelpPage::Surroundings NavigationController::surroundings(qreal overlayLeft)
+{
+    HelpTextPlacement::Content content = screenContent();
+    for (QList<QRectF> *rects : {&content.all, &content.texts, &content.headings, &content.controls}) {
+        for (QRectF &rect : *rects)
+            rect.translate(-overlayLeft, 0);
+    }
     return {.room =
                 QRectF(0, 0, StyleConst::APP_WIDTH() - overlayLeft, StyleConst::APP_HEIGHT() - HELP_CONTROLS_HEIGHT),
-            .screenTexts = toOverlay(content.all),
-            .headings = toOverlay(content.headings),
-            .controls = toOverlay(content.controls)};
+            .screen = std::move(content)};
 }
 
 void NavigationController::composeHelpOverlay()

@@ -3,6 +3,7 @@
 #include "base/platform/AppScope.h"
 #include "base/util/CallScope.h"
 #include "ui/help/HelpPage.h"
+#include "ui/help/HelpTextPlacement.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/Arrival.h"
 
@@ -25,6 +26,10 @@ public:
     void showFirstTimeLoginOverlay(const QObject *context, std::function<void()> completeHandler);
     /// Ends a tour without calling its handler.
     void hideFirstTimeLoginOverlay();
+
+    /// What can be seen of the screen under the help now, in application coordinates: the training details panel
+    /// where it shows, and the screen beside it.
+    static HelpTextPlacement::Content screenContent();
 
 private:
     friend class AppScope;

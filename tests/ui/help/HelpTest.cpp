@@ -38,49 +38,66 @@ TEST_F(HelpTest, ACircleFarToTheLeftHasRingsButNoHole)
     EXPECT_EQ(page.ring().topLeft(), QPointF(-130, 10));
 }
 
-TEST_F(HelpTest, AHelpTextMovesTheLeastThatClearsTheScreensTextsAndStaysOnTheScreen)
+TEST_F(HelpTest, AHelpTextMovesTheLeastThatStandsApartFromTheScreensTextsAndStaysOnTheScreen)
 {
     const QRectF room(0, 0, 900, 700);
-    const QRectF block(100, 100, 200, 60);
+    const HelpTextPlacement::Block block{.text = {100, 100, 200, 60}};
     const struct
     {
         const char *name;
         QList<QRectF> texts;
-        std::optional<QPointF> move;
+        QPointF move;
+        bool backed = false;
     } cases[] = {
-        {"clear where it is", {{100, 200, 200, 20}}, QPointF()},
-        {"a line under its bottom edge", {{100, 150, 300, 20}}, QPointF(0, -24)},
-        {"a column at its left end", {{80, 0, 40, 700}}, QPointF(32, 0)},
-        {"the top edge of the room keeps it from going up", {{100, 20, 300, 120}}, QPointF(0, 52)},
-        {"no room within reach", {{0, 0, 900, 700}}, std::nullopt},
+        {"clear where it is", {{100, 200, 200, 20}}, {}},
+        {"a line just under it, which would read as one with it", {{100, 150, 300, 20}}, {0, -36}},
+        {"a line beside it on its own", {{310, 110, 100, 20}}, {-32, 0}},
+        {"a column at its left end", {{80, 0, 40, 700}}, {60, 0}},
+        {"the top edge of the room keeps it from going up", {{100, 20, 300, 120}}, {0, 64}},
+        {"no room, and a ground would cut the text", {{0, 0, 900, 700}}, {}, true},
     };
-    for (const auto &test : cases)
-        EXPECT_EQ(HelpTextPlacement::clearingMove(block, test.texts, room), test.move) << test.name;
+    for (const auto &test : cases) {
+        const HelpTextPlacement::Place place =
+            HelpTextPlacement::place(block, {.all = test.texts, .texts = test.texts}, room);
+        EXPECT_EQ(place.move, test.move) << test.name;
+        EXPECT_EQ(place.backed, test.backed) << test.name;
+    }
 }
 
-TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundWhereNothingIsClear)
+TEST_F(HelpTest, APageTextKeepsClearOfTheScreenOrHasAGroundThatCutsNoTextWhereNothingIsClear)
 {
     const HelpDataVO bubble{.labelX = 100, .labelY = 100};
-    HelpPage moved(bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{100, 150, 300, 20}}});
-    moved.setTextHeight(60);
-    EXPECT_EQ(moved.textBlock(), QRectF(100, 76, 200, 60));
-    EXPECT_FALSE(moved.isTextBacked());
-
-    HelpPage backed(bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{0, 0, 900, 700}}});
-    backed.setTextHeight(60);
-    EXPECT_EQ(backed.textBlock(), QRectF(100, 100, 200, 60)) << "where the bubble puts it";
-    EXPECT_TRUE(backed.isTextBacked());
-
-    HelpPage keepsHeading(
-        bubble, {.room = {0, 0, 900, 700}, .screenTexts = {{0, 0, 900, 700}}, .headings = {{0, 130, 900, 40}}});
-    keepsHeading.setTextHeight(60);
-    EXPECT_EQ(keepsHeading.textBlock(), QRectF(100, 52, 200, 60)) << "its ground leaves the titles in sight";
-    EXPECT_TRUE(keepsHeading.isTextBacked());
+    const QRectF room(0, 0, 900, 700);
+    const QRectF chart(0, 0, 900, 700);
+    const struct
+    {
+        const char *name;
+        HelpTextPlacement::Content screen;
+        QRectF block;
+        bool backed;
+    } cases[] = {
+        {"moved off a line", {.all = {{100, 150, 300, 20}}, .texts = {{100, 150, 300, 20}}}, {100, 64, 200, 60}, false},
+        {"where the bubble puts it, over a chart", {.all = {chart}}, {100, 100, 200, 60}, true},
+        {"its ground leaves the titles in sight",
+         {.all = {chart}, .headings = {{0, 130, 900, 40}}},
+         {100, 52, 200, 60},
+         true},
+        {"its ground leaves a line whole",
+         {.all = {chart, {150, 150, 300, 20}}, .texts = {{150, 150, 300, 20}}},
+         {100, 72, 200, 60},
+         true},
+    };
+    for (const auto &test : cases) {
+        HelpPage page(bubble, {.room = room, .screen = test.screen});
+        page.setTextHeight(60);
+        EXPECT_EQ(page.textBlock(), test.block) << test.name;
+        EXPECT_EQ(page.isTextBacked(), test.backed) << test.name;
+    }
 }
 
 TEST_F(HelpTest, AGroundedTextLeavesTheControlsAroundItsRingInSightWhereAPlaceNearAllows)
 {
-    // A menu of tiles with the ring on the first, on a screen where every place near covers some text.
+    // A menu of tiles with the ring on the first, on a screen where every place near covers some chart.
     const HelpDataVO bubble{.circleX = 20, .circleY = 100, .labelX = 250, .labelY = 120};
     const QRectF second(230, 100, 160, 160);
     const QRectF third(400, 100, 160, 160);
@@ -91,17 +108,30 @@ TEST_F(HelpTest, AGroundedTextLeavesTheControlsAroundItsRingInSightWhereAPlaceNe
         QList<QRectF> controls;
         QRectF block;
     } cases[] = {
-        {"below the tiles beside the ring", {second, third, farAway}, {258, 276, 200, 100}},
+        {"below the tiles beside the ring", {second, third, farAway}, {250, 276, 200, 100}},
         {"where no place near leaves them clear, only the ring is", {{0, 0, 900, 700}}, {258, 120, 200, 100}},
     };
     for (const auto &test : cases) {
-        HelpPage page(bubble, {.room = {0, 0, 900, 700},
-                               .screenTexts = QList<QRectF>{{0, 0, 900, 700}} + test.controls,
-                               .controls = test.controls});
+        HelpPage page(bubble,
+                      {.room = {0, 0, 900, 700},
+                       .screen = {.all = QList<QRectF>{{0, 0, 900, 700}} + test.controls, .controls = test.controls}});
         page.setTextHeight(100);
         EXPECT_TRUE(page.isTextBacked()) << test.name;
         EXPECT_EQ(page.textBlock(), test.block) << test.name;
     }
+}
+
+TEST_F(HelpTest, ATextWithARingStaysNearItWhereItsBubblePutsItFarAndCoversText)
+{
+    // The bubble puts the text far above its ring, over a line; right of the ring is free.
+    const HelpDataVO bubble{.circleX = 300, .circleY = 400, .labelX = 300, .labelY = 60};
+    const QRectF line(250, 80, 300, 20);
+    HelpPage page(bubble, {.room = {0, 0, 900, 700}, .screen = {.all = {line}, .texts = {line}}});
+    page.setTextHeight(100);
+    EXPECT_FALSE(page.isTextBacked());
+    const HelpTextPlacement::Circle ring{page.hole().center(), page.hole().width() / 2 + HelpPage::VISIBLE_RING};
+    EXPECT_LE(ring.gapTo(page.textBlock()), HelpTextPlacement::NEAR);
+    EXPECT_GE(ring.gapTo(page.textBlock()), HelpTextPlacement::GAP);
 }
 
 TEST_F(HelpTest, APageUnderWhichTheScreenScrollsIsPlacedByWhatLiesThereOnceItHasScrolled)
@@ -113,7 +143,7 @@ TEST_F(HelpTest, APageUnderWhichTheScreenScrollsIsPlacedByWhatLiesThereOnceItHas
     overlay.setBubbles({{.labelX = 100, .labelY = 100}, {.labelX = 100, .labelY = 100, .scrollPosition = 300}}, [&] {
         // Before the scroll a text lies under the second page's place; after it, a rule.
         const QRectF under = scrolls.isEmpty() ? QRectF(100, 150, 300, 20) : QRectF(100, 170, 300, 2);
-        return HelpPage::Surroundings{.room = {0, 0, 900, 700}, .screenTexts = {under}};
+        return HelpPage::Surroundings{.room = {0, 0, 900, 700}, .screen = {.all = {under}}};
     });
     auto *second = qobject_cast<HelpPage *>(overlay.dataProvider().at(1));
     ASSERT_TRUE(second);
@@ -166,6 +196,7 @@ TEST_F(HelpContentTest, FieldsRulesRowsOfTitlesAndControlsCountAsWhatAHelpTextKe
         << "the field's rule, though its text input clips to its text's bounds";
     EXPECT_TRUE(content.all.contains(sceneRect("rule", {0, 0, 500, 2})));
     EXPECT_EQ(content.headings, QList{sceneRect("titles", {0, 0, 500, 40})});
+    EXPECT_EQ(content.texts.size(), 2) << "the field's and the button's";
     EXPECT_TRUE(content.all.contains(content.headings.constFirst()));
     const QQuickItem *button = find("button");
     EXPECT_EQ(content.controls, QList{sceneRect("button", button->boundingRect())}) << "with its label";
