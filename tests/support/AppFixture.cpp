@@ -22,7 +22,7 @@ namespace {
 constexpr int LONGEST_MOTION = 75;
 /// A help text without a ground this near a text of the screen, beside it on its line or just above or below it,
 /// reads as one with it.
-constexpr QMarginsF HELP_READS_APART(24, 16, 24, 16);
+constexpr QMarginsF HELP_READS_APART(72, 16, 72, 16);
 /// A help text farther than this from its ring seems to explain something else.
 constexpr qreal HELP_NEAR_RING = 120;
 

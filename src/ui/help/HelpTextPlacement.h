@@ -15,7 +15,7 @@ namespace HelpTextPlacement {
 /// Room kept between the help text and what it must keep clear of.
 constexpr qreal GAP = 12;
 /// A help text this near a text of the screen, beside it on its line or just above or below it, reads as one with it.
-constexpr QMarginsF READING_GAP(40, 24, 40, 24);
+constexpr QMarginsF READING_GAP(96, 24, 96, 24);
 /// How far a text's dark ground reaches beyond it.
 constexpr qreal GROUND_MARGIN = 16;
 /// A text with a ring stands at most this far from what can be seen of the ring, unless the bubble puts it farther.

@@ -51,8 +51,8 @@ TEST_F(HelpTest, AHelpTextMovesTheLeastThatStandsApartFromTheScreensTextsAndStay
     } cases[] = {
         {"clear where it is", {{100, 200, 200, 20}}, {}},
         {"a line just under it, which would read as one with it", {{100, 150, 300, 20}}, {0, -36}},
-        {"a line beside it on its own", {{310, 110, 100, 20}}, {-32, 0}},
-        {"a column at its left end", {{80, 0, 40, 700}}, {60, 0}},
+        {"a line beside it on its own", {{310, 110, 100, 20}}, {0, 56}},
+        {"a column at its left end", {{80, 0, 40, 700}}, {116, 0}},
         {"the top edge of the room keeps it from going up", {{100, 20, 300, 120}}, {0, 64}},
         {"no room, and a ground would cut the text", {{0, 0, 900, 700}}, {}, true},
     };
