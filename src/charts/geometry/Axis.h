@@ -16,7 +16,8 @@ inline constexpr qreal ROW_MIDDLE = 3 + LABEL_HEIGHT / 2;
 QFont labelFont(bool strong = false);
 qreal labelWidth(const QString &text, bool strong = false);
 
-/// The whole numbers shown by `count` labels from `min` to `max`; none when both are 0.
+/// The whole numbers that `count` labels from `min` to `max` name, each once and in rising order; none when both are
+/// 0. Each label stands at the place of its own number.
 QList<double> labelValues(double min, double max, int count);
 /// The labels of a scene's ranges.
 QList<double> xValues(const ChartRanges &ranges, int count);
