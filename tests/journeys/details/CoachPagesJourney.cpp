@@ -189,6 +189,9 @@ TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
     turnTo(SETTINGS_PAGE);
     screenshot("settings");
     EXPECT_EQ(readHelp("settings"), 1);
+    // The choosers of the second row end where the Save buttons of the first do.
+    EXPECT_TRUE(linedUp(bounds("timeZoneCombobox").right(), bounds("saveGender").right()));
+    EXPECT_TRUE(linedUp(bounds("trainingStatusComboBox").right(), bounds("saveBirthday").right()));
     const int otherGender = 1 - settingsPage()->property("genderIndex").toInt();
     const QString sex = otherGender == 0 ? "m" : "f";
 
@@ -385,6 +388,24 @@ TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
     settle();
     EXPECT_FALSE(isShown("comboList"));
     EXPECT_EQ(find("contentScroller", find("trainingSettingsPage"))->property("contentY").toReal(), 20);
+}
+
+TEST_F(CoachPagesJourney, OnceTheLastRowIsInSightNothingMoreShowsBelowIt)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    QQuickItem *scroller = find("contentScroller", find("trainingSettingsPage"));
+    // The wheel's steps end in the margin under the last row as well as at the very end.
+    for (qreal last = -1; scroller->property("contentY").toReal() != last;) {
+        last = scroller->property("contentY").toReal();
+        wheel(scroller, -1);
+        if (bounds("approximatedTimeLabel").bottom() <= bounds(scroller).bottom()) {
+            EXPECT_TRUE(findAll("bottomShadow", scroller).isEmpty()) << "at " << last;
+            settle();
+            EXPECT_TRUE(findAll("bottomArrow", scroller).isEmpty()) << "at " << last;
+        }
+    }
 }
 
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
