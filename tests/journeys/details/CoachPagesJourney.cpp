@@ -137,7 +137,7 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
 
     // Each title of the scale stands over the bars of its value.
     QQuickItem *attention = find("attentionSection");
-    const QQuickItem *scale = find("answerScale", attention);
+    QQuickItem *scale = find("answerScale", attention);
     const double from = section("attention")["scaleFrom"].toDouble();
     const double to = section("attention")["scaleTo"].toDouble();
     const LineScaleGeometry geometry(from, to, scale->width());
@@ -149,12 +149,21 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     EXPECT_EQ(scale->mapToItem(row, geometry.bars({to}).first().topRight()).x(), row->width());
     const QList<QQuickItem *> titles = findAll("scaleTitle", attention);
     ASSERT_EQ(titles.size(), to - from + 1);
-    for (const QQuickItem *title : titles) {
+    for (QQuickItem *title : titles) {
         const double value = title->property("modelData").toMap()["value"].toDouble();
         SCOPED_TRACE(value);
-        EXPECT_NEAR(title->mapToScene({title->width() / 2, 0}).x(),
-                    scale->mapToScene(geometry.bars({value}).first().center()).x(), 1);
+        const QRectF text = textBounds(title);
+        EXPECT_TRUE(liesWithin(text, bounds(find("scaleTitles", attention)))) << "the page's margin";
+        // The last ends at the margin, over the bar at the end of the scale.
+        const qreal bar = bounds(scale).left() + geometry.bars({value}).first().center().x();
+        if (value < to)
+            EXPECT_NEAR(text.center().x(), bar, 1);
+        else
+            EXPECT_TRUE(text.left() < bar && bar < text.right());
     }
+    QQuickItem *motivation = find("motivationSection");
+    for (QQuickItem *title : findAll("scaleTitle", motivation))
+        EXPECT_TRUE(liesWithin(textBounds(title), bounds(find("scaleTitles", motivation)))) << text(title).toStdString();
     EXPECT_EQ(section("attention")["marks"].toList().size() == 2, section("attention")["isChange"].toBool());
     EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
     drag("contentScroller", {0, -1400});
