@@ -3,6 +3,7 @@
 #include "features/details/pages/TrainingExtendedFifthView.h"
 #include "session/model/MainModel.h"
 #include "session/vo/BaseUserVO.h"
+#include "ui/theme/Theme.h"
 #include "ui/widgets/displays/LineScaleGeometry.h"
 
 namespace {
@@ -100,6 +101,18 @@ protected:
     {
         waitUntil([this] { return isShown("sendButton"); }, "the recipients are asked for");
         tap("sendButton");
+    }
+
+    /// Each of the plan's column titles keeps clear of its neighbours', so that no two read as one.
+    void expectTitlesApart()
+    {
+        QQuickItem *grid = find("trainingPlanList");
+        QList<QRectF> titles;
+        for (int i = 0; QQuickItem *header = find("gridHeader" + QString::number(i), grid); ++i)
+            titles.append(textBounds(header->property("contentItem").value<QQuickItem *>()));
+        ASSERT_GT(titles.size(), 2);
+        for (qsizetype i = 1; i < titles.size(); ++i)
+            EXPECT_TRUE(standApart(titles[i - 1], titles[i], Theme::space8())) << "titles " << i - 1 << " and " << i;
     }
 };
 
@@ -417,15 +430,26 @@ TEST_F(CoachPagesJourney, OnceTheLastRowIsInSightNothingMoreShowsBelowIt)
     }
 }
 
+TEST_F(CoachPagesJourney, AShorterPlanKeepsItsTitlesApart)
+{
+    signIn("coach");
+    open("nzvo");
+    turnTo(PLAN_PAGE);
+    screenshot("plan-short");
+    expectTitlesApart();
+}
+
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
 {
     signIn("coach");
     open("trainee");
     turnTo(PLAN_PAGE);
     screenshot("plan");
+    expectTitlesApart();
     EXPECT_EQ(readHelp("plan"), 1);
     tap("showDetailedCheckBox");
     screenshot("plan-detailed");
+    expectTitlesApart();
     tap("downloadPDFButton");
     sendToOwnAddress();
     EXPECT_EQ(sent("get_training_plan_pdf"), (ValueList{"trainee", false, ValueList{ownAddress()}}));
