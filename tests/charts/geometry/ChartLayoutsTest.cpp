@@ -80,7 +80,8 @@ TEST_F(ChartLayoutsTest, EveryChartPutsItsDayLabelsUnderTheDaysThatTheyName)
         for (const ChartLabel &label : scene.xLabels) {
             const auto day = std::ranges::find(points, label.text.toDouble(), &ChartPoint::x);
             ASSERT_NE(day, points.end());
-            const ChartItemRenderer &item = *std::ranges::find(scene.items, day - points.begin(), &ChartItemRenderer::index);
+            const ChartItemRenderer &item =
+                *std::ranges::find(scene.items, day - points.begin(), &ChartItemRenderer::index);
             EXPECT_DOUBLE_EQ(label.centre.x(), item.anchor.x() - 5) << labels << ": " << label.text.toStdString();
         }
     }
@@ -99,7 +100,9 @@ TEST_F(ChartLayoutsTest, AnExerciseOfASingleSessionShowsItsAverageWholeAtEitherE
         EXPECT_EQ(dot.centre, scene.items.first().anchor);
         // Even at an end of the canvas the dot lies whole within the chart's paddings.
         const qreal reach = dot.radius + dot.thickness / 2;
-        EXPECT_TRUE(QRectF(0, 0, 540, 200).adjusted(-10, -10, 10, 10).contains(QRectF(dot.centre, dot.centre).adjusted(-reach, -reach, reach, reach)));
+        EXPECT_TRUE(QRectF(0, 0, 540, 200)
+                        .adjusted(-10, -10, 10, 10)
+                        .contains(QRectF(dot.centre, dot.centre).adjusted(-reach, -reach, reach, reach)));
     }
     EXPECT_TRUE(ChartLayouts::levels({once, {.x = 22, .y = 6, .low = 6, .high = 6}}, frame).dots.isEmpty());
 }

@@ -61,7 +61,7 @@ TEST_F(EmailJourney, SendsAPlanToEveryAddressInOrder)
         EXPECT_TRUE(bounds(chip).left() >= left - 0.01 || bounds(chip).right() <= left + 0.01)
             << text(chip).toStdString();
     EXPECT_LT(bounds(findAll("emailChip").first()).right(), left); // The own address has scrolled away.
-    // It is still there, and the row's left edge says so as a scroller's does, with its shadow and for a while its arrow.
+    // It is still there, and the row's left edge says so with a scroller's shadow and, for a while, its arrow.
     EXPECT_FALSE(findAll("leftShadow", find("recipientRow")).isEmpty());
     EXPECT_FALSE(findAll("leftArrow", find("recipientRow")).isEmpty());
     EXPECT_TRUE(findAll("rightShadow", find("recipientRow")).isEmpty()) << "the input ends the row";

@@ -176,7 +176,8 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     }
     QQuickItem *motivation = find("motivationSection");
     for (QQuickItem *title : findAll("scaleTitle", motivation))
-        EXPECT_TRUE(liesWithin(textBounds(title), bounds(find("scaleTitles", motivation)))) << text(title).toStdString();
+        EXPECT_TRUE(liesWithin(textBounds(title), bounds(find("scaleTitles", motivation))))
+            << text(title).toStdString();
     EXPECT_EQ(section("attention")["marks"].toList().size() == 2, section("attention")["isChange"].toBool());
     EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
     drag("contentScroller", {0, -1400});
