@@ -55,8 +55,8 @@ QList<ChartLabel> Axis::xLabels(const ChartScene &scene, int count)
     // Each under the place of the number that it names, which a rounded number does not share with its unrounded
     // step: "6" of sessions 1 to 10 stands under session 6, not halfway from 5.
     for (const double value : values) {
-        const qreal x = scene.xOf(value, scene.canvasWidth) - HORIZONTAL_GAP_X;
-        labels.append({Ecma::toString(value), {x, scene.canvas.height() + ROW_MIDDLE}});
+        labels.append(
+            {Ecma::toString(value), {scene.xOf(value, scene.canvasWidth), scene.canvas.height() + ROW_MIDDLE}});
     }
     return labels;
 }

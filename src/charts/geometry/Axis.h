@@ -7,8 +7,6 @@
 /// The grid and the evenly spread number labels that most charts share.
 namespace Axis {
 
-/// The x labels stand this far left of their places.
-inline constexpr qreal HORIZONTAL_GAP_X = 5;
 inline constexpr qreal LABEL_HEIGHT = 15;
 /// From the top of a row of labels to their middle.
 inline constexpr qreal ROW_MIDDLE = 3 + LABEL_HEIGHT / 2;

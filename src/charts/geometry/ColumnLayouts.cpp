@@ -18,8 +18,7 @@ int labelsCountFor(qsizetype columns)
 void alignLabelsWithColumns(ChartScene &scene, const QList<double> &days, qreal width)
 {
     for (qsizetype i = 0; i < days.size() && i < scene.xLabels.size(); ++i) {
-        const qreal centre = scene.xOf(days[i], scene.canvasWidth - width) + width / 2;
-        scene.xLabels[i].centre.setX(centre - Axis::HORIZONTAL_GAP_X);
+        scene.xLabels[i].centre.setX(scene.xOf(days[i], scene.canvasWidth - width) + width / 2);
     }
 }
 

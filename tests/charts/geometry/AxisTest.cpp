@@ -29,7 +29,7 @@ TEST_F(AxisTest, EachDayLabelStandsUnderTheNumberThatItNames)
         for (const ChartLabel &label : scene.xLabels) {
             // A range of a single number has it in the middle.
             const double share = max > min ? (label.text.toDouble() - min) / (max - min) : 0.5;
-            EXPECT_DOUBLE_EQ(label.centre.x(), 540 * share - Axis::HORIZONTAL_GAP_X)
+            EXPECT_DOUBLE_EQ(label.centre.x(), 540 * share)
                 << label.text.toStdString() << " of " << min << " to " << max;
         }
     }

@@ -82,7 +82,7 @@ TEST_F(ChartLayoutsTest, EveryChartPutsItsDayLabelsUnderTheDaysThatTheyName)
             ASSERT_NE(day, points.end());
             const ChartItemRenderer &item =
                 *std::ranges::find(scene.items, day - points.begin(), &ChartItemRenderer::index);
-            EXPECT_DOUBLE_EQ(label.centre.x(), item.anchor.x() - 5) << labels << ": " << label.text.toStdString();
+            EXPECT_DOUBLE_EQ(label.centre.x(), item.anchor.x()) << labels << ": " << label.text.toStdString();
         }
     }
 }
@@ -152,7 +152,7 @@ TEST_F(ChartLayoutsTest, ColumnLabelsStandUnderTheDaysThatTheyName)
         EXPECT_EQ(textOf(scene.xLabels), labels);
         for (const ChartLabel &label : scene.xLabels) {
             const auto day = std::ranges::find(points, label.text.toDouble(), &ChartPoint::x);
-            EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[day - points.begin()].anchor.x() - 5) << labels;
+            EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[day - points.begin()].anchor.x()) << labels;
         }
     }
     EXPECT_DOUBLE_EQ(ChartLayouts::columns(daysUpTo(26), frame).bars.first().rect.width(), 540.0 / 54);
