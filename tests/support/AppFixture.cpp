@@ -280,3 +280,29 @@ bool AppFixture::isWaitingForPeer() const
 {
     return HttpClient::instance()->requestsInFlight() > m_pendingAllowed;
 }
+
+testing::AssertionResult AppFixture::linedUp(qreal edge, qreal other)
+{
+    if (std::abs(edge - other) <= 1)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the edges at " << edge << " and " << other << " do not line up";
+}
+
+testing::AssertionResult AppFixture::liesWithin(const QRectF &shape, const QRectF &room)
+{
+    // Scaled sizes come out a hair off a whole pixel.
+    constexpr qreal hair = 0.01;
+    if (room.adjusted(-hair, -hair, hair, hair).contains(shape))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "from " << shape.left() << ", " << shape.top() << " to " << shape.right()
+                                       << ", " << shape.bottom() << " is not within " << room.left() << ", "
+                                       << room.top() << " to " << room.right() << ", " << room.bottom();
+}
+
+testing::AssertionResult AppFixture::standApart(const QRectF &left, const QRectF &right, qreal gap)
+{
+    if (right.left() - left.right() >= gap)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "only " << right.left() - left.right() << " between " << left.right()
+                                       << " and " << right.left() << ", not " << gap;
+}

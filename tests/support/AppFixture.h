@@ -58,6 +58,13 @@ protected:
 
     bool isWaitingForPeer() const override;
 
+    // What a designer checks by eye, with the figures in the message when it fails. In design pixels.
+    /// Two edges that are drawn to be one, within a pixel.
+    static testing::AssertionResult linedUp(qreal edge, qreal other);
+    static testing::AssertionResult liesWithin(const QRectF &shape, const QRectF &room);
+    /// `left` ends at least `gap` before `right` begins.
+    static testing::AssertionResult standApart(const QRectF &left, const QRectF &right, qreal gap);
+
     StandIn standIn;
 
 private:

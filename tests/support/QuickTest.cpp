@@ -199,6 +199,13 @@ QRectF QuickTest::bounds(const Target &target) const
     return designToScreen().inverted().mapRect(item->mapRectToScene({{}, item->size()}));
 }
 
+QRectF QuickTest::textBounds(const Target &target) const
+{
+    // A text item's bounding rectangle is that of its laid-out lines.
+    const QQuickItem *item = resolve(target);
+    return designToScreen().inverted().mapRect(item->mapRectToScene(item->boundingRect()));
+}
+
 QPointF QuickTest::scenePoint(const Target &target, std::optional<QPointF> point) const
 {
     const QQuickItem *item = resolve(target);

@@ -67,6 +67,8 @@ protected:
     QString text(const Target &target) const { return property(target, "text").toString(); }
     /// Where a control lies, in the coordinates of the whole window.
     QRectF bounds(const Target &target) const;
+    /// Where a label's text is drawn, which may be less than the label's room, in the coordinates of the whole window.
+    QRectF textBounds(const Target &target) const;
 
     /// A point is in the target's own coordinates; none means its middle.
     void tap(const Target &target, std::optional<QPointF> point = {});

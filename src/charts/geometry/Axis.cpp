@@ -11,7 +11,7 @@ constexpr qreal Y_LABELS_LIFT = 2;
 /// Labels that stand closer than this would touch.
 constexpr qreal LEAST_Y_STEP = 11;
 
-/// How far along an axis the label with that index stands. A single one stands at the start.
+/// How far down the grid line with that index lies.
 double share(qsizetype index, qsizetype count)
 {
     return count > 1 ? double(index) / double(count - 1) : 0;
@@ -34,8 +34,12 @@ QList<double> Axis::labelValues(double min, double max, int count)
     QList<double> values;
     if (min == 0 && max == 0)
         return values;
-    for (int i = 0; i < count; ++i)
-        values.append(Ecma::round(min + i * (max - min) / std::max(1, count - 1)));
+    for (int i = 0; i < count; ++i) {
+        // A range shorter than its labels would name a number twice, once at each of two places.
+        if (const double value = Ecma::round(min + i * (max - min) / std::max(1, count - 1));
+            values.isEmpty() || value != values.last())
+            values.append(value);
+    }
     return values;
 }
 
@@ -48,9 +52,11 @@ QList<ChartLabel> Axis::xLabels(const ChartScene &scene, int count)
 {
     const QList<double> values = xValues(scene.ranges, count);
     QList<ChartLabel> labels;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const qreal x = scene.canvasWidth * share(i, values.size()) - HORIZONTAL_GAP_X;
-        labels.append({Ecma::toString(values[i]), {x, scene.canvas.height() + ROW_MIDDLE}});
+    // Each under the place of the number that it names, which a rounded number does not share with its unrounded
+    // step: "6" of sessions 1 to 10 stands under session 6, not halfway from 5.
+    for (const double value : values) {
+        labels.append(
+            {Ecma::toString(value), {scene.xOf(value, scene.canvasWidth), scene.canvas.height() + ROW_MIDDLE}});
     }
     return labels;
 }
@@ -63,7 +69,7 @@ QList<ChartLabel> Axis::yLabels(const ChartScene &scene, int count)
     QList<ChartLabel> labels;
     for (qsizetype i = 0; i < values.size(); i += stride) {
         const QString text = Ecma::toString(values[i]);
-        const qreal y = height - height * share(i, values.size()) - Y_LABELS_LIFT;
+        const qreal y = scene.yOf(values[i]) - Y_LABELS_LIFT;
         labels.append({text, {Y_LABELS_RIGHT - labelWidth(text) / 2, y}});
     }
     return labels;

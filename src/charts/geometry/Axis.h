@@ -7,8 +7,6 @@
 /// The grid and the evenly spread number labels that most charts share.
 namespace Axis {
 
-/// The x labels stand this far left of their places.
-inline constexpr qreal HORIZONTAL_GAP_X = 5;
 inline constexpr qreal LABEL_HEIGHT = 15;
 /// From the top of a row of labels to their middle.
 inline constexpr qreal ROW_MIDDLE = 3 + LABEL_HEIGHT / 2;
@@ -16,7 +14,8 @@ inline constexpr qreal ROW_MIDDLE = 3 + LABEL_HEIGHT / 2;
 QFont labelFont(bool strong = false);
 qreal labelWidth(const QString &text, bool strong = false);
 
-/// The whole numbers shown by `count` labels from `min` to `max`; none when both are 0.
+/// The whole numbers that `count` labels from `min` to `max` name, each once and in rising order; none when both are
+/// 0. Each label stands at the place of its own number.
 QList<double> labelValues(double min, double max, int count);
 /// The labels of a scene's ranges.
 QList<double> xValues(const ChartRanges &ranges, int count);

@@ -14,18 +14,12 @@ int labelsCountFor(qsizetype columns)
     return columns >= 1 && columns <= 12 ? std::min(4, int(columns + 1) / 2) : 5;
 }
 
-/// Moves each label under the place of the day that it names. One beyond the last day keeps its even place.
-void alignLabelsWithColumns(ChartScene &scene, const QList<double> &days, double lastDay, qreal width)
+/// Moves each label under the middle of the column of the day that it names, where that day has one or not.
+void alignLabelsWithColumns(ChartScene &scene, const QList<double> &days, qreal width)
 {
-    for (qsizetype i = 0; i < days.size(); ++i) {
-        if (days[i] <= lastDay) {
-            const qreal centre = scene.xOf(days[i], scene.canvasWidth - width) + width / 2;
-            scene.xLabels[i].centre.setX(centre - Axis::HORIZONTAL_GAP_X);
-        }
+    for (qsizetype i = 0; i < days.size() && i < scene.xLabels.size(); ++i) {
+        scene.xLabels[i].centre.setX(scene.xOf(days[i], scene.canvasWidth - width) + width / 2);
     }
-    // A range of one day has both its ends under the one column.
-    if (scene.ranges.minValueX == scene.ranges.maxValueX && !scene.xLabels.isEmpty())
-        scene.xLabels.removeLast();
 }
 
 } // namespace
@@ -59,8 +53,7 @@ ChartScene ChartLayouts::columns(const ChartPoints &points, const ChartFrame &fr
                             .anchor = {left + width / 2, top}});
     }
 
-    alignLabelsWithColumns(scene, Axis::xValues(ranges, labelled.horizontalLabelsCount),
-                           ChartScale::getRealMaximum(points, &ChartPoint::x), width);
+    alignLabelsWithColumns(scene, Axis::xValues(ranges, labelled.horizontalLabelsCount), width);
     return scene;
 }
 

@@ -8,6 +8,7 @@ namespace {
 constexpr qreal BARS_PER_WIDTH = 55;
 constexpr qreal BAR_OPACITY = 0.4;
 constexpr qreal LINE_THICKNESS = 3;
+constexpr qreal DOT_RADIUS = 4;
 
 ChartRanges levelRanges(const ChartPoints &points, const ChartFrame &frame)
 {
@@ -47,5 +48,8 @@ ChartScene ChartLayouts::levels(const ChartPoints &points, const ChartFrame &fra
     }
     if (averages.size() > 1)
         scene.lines.append({averages, Theme::accent, LINE_THICKNESS});
+    // A line needs two days. The average of an exercise trained only once is a dot, or only its pale bar would mark it.
+    else if (averages.size() == 1)
+        scene.dots.append({averages.first(), DOT_RADIUS, Theme::accent, LINE_THICKNESS});
     return scene;
 }

@@ -34,7 +34,7 @@ ChartScene ChartLayouts::line(const ChartPoints &points, const ChartFrame &frame
         const ChartPoint &point = points[i];
         if (!point.isDrawn())
             continue;
-        const QPointF centre(scene.canvasWidth * point.x / scene.ranges.maxValueX, scene.yOf(point.y));
+        const QPointF centre(scene.xOf(point.x, scene.canvasWidth), scene.yOf(point.y));
         const QPointF reach(HIT_RADIUS, HIT_RADIUS);
         path.append(centre);
         scene.dots.append({centre, DOTS_RADIUS, Theme::accent, LINE_THICKNESS});

@@ -9,8 +9,11 @@ Item {
     property string styleName
     /// The surface behind the scroller.
     property color ground: Theme.page
+    property alias endMargin: edges.endMargin
     readonly property ScrollerStyle look: StyleSheet.scroller(styleName)
     readonly property ScrollerEdges edges: ScrollerEdges {
+        id: edges
+
         contentSize: Qt.size(skin.flickable.contentWidth, skin.flickable.contentHeight)
         moving: skin.flickable.moving
         position: Qt.point(skin.flickable.contentX - skin.flickable.originX,

@@ -52,7 +52,59 @@ TEST_F(ChartLayoutsTest, TheDayAxisStartsAtZeroUnlessAskedOtherwise)
 
     frame.validateMinimum = true;
     EXPECT_EQ(textOf(ChartLayouts::line(points, frame).xLabels), "3 9 15 21 27");
-    EXPECT_EQ(textOf(ChartLayouts::line({{4, 1}}, frame).xLabels), "4 4");
+    EXPECT_EQ(textOf(ChartLayouts::line({{4, 1}}, frame).xLabels), "4");
+}
+
+TEST_F(ChartLayoutsTest, EveryChartPutsItsDayLabelsUnderTheDaysThatTheyName)
+{
+    const auto sessions = [](int first, int last) {
+        ChartPoints points;
+        for (int day = first; day <= last; ++day)
+            points.append({.x = double(day), .y = 3, .low = 2, .high = 4});
+        return points;
+    };
+    ChartFrame enlarged = frame;
+    enlarged.validateMinimum = true;
+    enlarged.window = {1, 10};
+    const struct
+    {
+        ChartScene scene;
+        ChartPoints points;
+        const char *labels;
+    } cases[] = {{ChartLayouts::levels(sessions(1, 10), enlarged), sessions(1, 10), "1 3 6 8 10"},
+                 {ChartLayouts::line(sessions(1, 10), enlarged), sessions(1, 10), "1 3 6 8 10"},
+                 {ChartLayouts::line(sessions(0, 26), frame), sessions(0, 26), "0 7 13 20 26"},
+                 {ChartLayouts::levels(sessions(0, 26), frame), sessions(0, 26), "0 7 13 20 26"}};
+    for (const auto &[scene, points, labels] : cases) {
+        ASSERT_EQ(textOf(scene.xLabels), labels);
+        for (const ChartLabel &label : scene.xLabels) {
+            const auto day = std::ranges::find(points, label.text.toDouble(), &ChartPoint::x);
+            ASSERT_NE(day, points.end());
+            const ChartItemRenderer &item =
+                *std::ranges::find(scene.items, day - points.begin(), &ChartItemRenderer::index);
+            EXPECT_DOUBLE_EQ(label.centre.x(), item.anchor.x()) << labels << ": " << label.text.toStdString();
+        }
+    }
+}
+
+TEST_F(ChartLayoutsTest, AnExerciseOfASingleSessionShowsItsAverageWholeAtEitherEnd)
+{
+    const ChartPoint once{.x = 21, .y = 5, .low = 5, .high = 5};
+    ChartFrame enlarged = frame;
+    enlarged.validateMinimum = true;
+    enlarged.window = {21, 21};
+    for (const ChartFrame &shown : {frame, enlarged}) {
+        const ChartScene scene = ChartLayouts::levels({once}, shown);
+        ASSERT_EQ(scene.dots.size(), 1);
+        const ChartDot &dot = scene.dots.first();
+        EXPECT_EQ(dot.centre, scene.items.first().anchor);
+        // Even at an end of the canvas the dot lies whole within the chart's paddings.
+        const qreal reach = dot.radius + dot.thickness / 2;
+        EXPECT_TRUE(QRectF(0, 0, 540, 200)
+                        .adjusted(-10, -10, 10, 10)
+                        .contains(QRectF(dot.centre, dot.centre).adjusted(-reach, -reach, reach, reach)));
+    }
+    EXPECT_TRUE(ChartLayouts::levels({once, {.x = 22, .y = 6, .low = 6, .high = 6}}, frame).dots.isEmpty());
 }
 
 TEST_F(ChartLayoutsTest, EmptyChartsKeepTheirGrid)
@@ -100,7 +152,7 @@ TEST_F(ChartLayoutsTest, ColumnLabelsStandUnderTheDaysThatTheyName)
         EXPECT_EQ(textOf(scene.xLabels), labels);
         for (const ChartLabel &label : scene.xLabels) {
             const auto day = std::ranges::find(points, label.text.toDouble(), &ChartPoint::x);
-            EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[day - points.begin()].anchor.x() - 5) << labels;
+            EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[day - points.begin()].anchor.x()) << labels;
         }
     }
     EXPECT_DOUBLE_EQ(ChartLayouts::columns(daysUpTo(26), frame).bars.first().rect.width(), 540.0 / 54);

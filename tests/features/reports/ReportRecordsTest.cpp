@@ -92,6 +92,22 @@ TEST_F(ReportRecordsTest, CellsReadTheirValuesThroughTheFormat)
     }
 }
 
+TEST_F(ReportRecordsTest, AColumnWritesAllItsNumbersInOneWay)
+{
+    const auto grid = gridOf({NAME, {"gain"}, {"plan", "{0}%"}, {"days"}, {"progress", "{0} / {1}"}},
+                             {{{"Ann"}, {"22"}, {"100"}, {"3"}, {"3", "10"}},
+                              {{"Bo"}, {"21.33"}, {"95.14"}, {"4"}, {"4", "10"}},
+                              {{"Cy"}, {"19.96"}, {"0"}, {"0"}, {"0", "10"}},
+                              {{"Di"}, {}, {}, {}, {}}});
+    QList<QStringList> shown;
+    for (const TrendRowVO &row : grid->getData())
+        shown.append(texts(row));
+    EXPECT_EQ(shown, QList<QStringList>({{"Ann", "22.0", "100.0%", "3", "3 / 10"},
+                                         {"Bo", "21.3", "95.1%", "4", "4 / 10"},
+                                         {"Cy", "20.0", "0.0%", "0", "0 / 10"},
+                                         {"Di", "-", "-", "-", "-"}}));
+}
+
 TEST_F(ReportRecordsTest, TheFirstDecidingRowTypesAColumn)
 {
     const auto grid = gridOf({{"a"}, {"b"}, {"c"}, {"d"}}, {{{""}, {"true"}, {"x"}, {}},

@@ -44,6 +44,7 @@ TEST_F(EmailJourney, SendsAPlanToEveryAddressInOrder)
     ask(CommandEvent::GET_TRAINING_PLAN_PDF, {"trainee", true});
     EXPECT_EQ(chips(), QStringList{own});
     screenshot("email-recipients");
+    EXPECT_TRUE(findAll("leftShadow", find("recipientRow")).isEmpty()) << "the row shows whole";
 
     // The second address is begun before the input has been emptied.
     type("recipientInput", "ann@example.org bo");
@@ -60,6 +61,10 @@ TEST_F(EmailJourney, SendsAPlanToEveryAddressInOrder)
         EXPECT_TRUE(bounds(chip).left() >= left - 0.01 || bounds(chip).right() <= left + 0.01)
             << text(chip).toStdString();
     EXPECT_LT(bounds(findAll("emailChip").first()).right(), left); // The own address has scrolled away.
+    // It is still there, and the row's left edge says so with a scroller's shadow and, for a while, its arrow.
+    EXPECT_FALSE(findAll("leftShadow", find("recipientRow")).isEmpty());
+    EXPECT_FALSE(findAll("leftArrow", find("recipientRow")).isEmpty());
+    EXPECT_TRUE(findAll("rightShadow", find("recipientRow")).isEmpty()) << "the input ends the row";
     screenshot("email-recipients-many");
     tap("sendButton");
 

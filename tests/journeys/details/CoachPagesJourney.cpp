@@ -5,6 +5,7 @@
 #include "features/details/panel/TrainingSimpleView.h"
 #include "session/model/MainModel.h"
 #include "session/vo/BaseUserVO.h"
+#include "ui/theme/Theme.h"
 #include "ui/widgets/displays/LineScaleGeometry.h"
 
 namespace {
@@ -103,6 +104,18 @@ protected:
         waitUntil([this] { return isShown("sendButton"); }, "the recipients are asked for");
         tap("sendButton");
     }
+
+    /// Each of the plan's column titles keeps clear of its neighbours', so that no two read as one.
+    void expectTitlesApart()
+    {
+        QQuickItem *grid = find("trainingPlanList");
+        QList<QRectF> titles;
+        for (int i = 0; QQuickItem *header = find("gridHeader" + QString::number(i), grid); ++i)
+            titles.append(textBounds(header->property("contentItem").value<QQuickItem *>()));
+        ASSERT_GT(titles.size(), 2);
+        for (qsizetype i = 1; i < titles.size(); ++i)
+            EXPECT_TRUE(standApart(titles[i - 1], titles[i], Theme::space8())) << "titles " << i - 1 << " and " << i;
+    }
 };
 
 TEST_F(CoachPagesJourney, ACoachReadsAProgressReportAndHasItEmailed)
@@ -139,7 +152,7 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
 
     // Each title of the scale stands over the bars of its value.
     QQuickItem *attention = find("attentionSection");
-    const QQuickItem *scale = find("answerScale", attention);
+    QQuickItem *scale = find("answerScale", attention);
     const double from = section("attention")["scaleFrom"].toDouble();
     const double to = section("attention")["scaleTo"].toDouble();
     const LineScaleGeometry geometry(from, to, scale->width());
@@ -151,12 +164,22 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     EXPECT_EQ(scale->mapToItem(row, geometry.bars({to}).first().topRight()).x(), row->width());
     const QList<QQuickItem *> titles = findAll("scaleTitle", attention);
     ASSERT_EQ(titles.size(), to - from + 1);
-    for (const QQuickItem *title : titles) {
+    for (QQuickItem *title : titles) {
         const double value = title->property("modelData").toMap()["value"].toDouble();
         SCOPED_TRACE(value);
-        EXPECT_NEAR(title->mapToScene({title->width() / 2, 0}).x(),
-                    scale->mapToScene(geometry.bars({value}).first().center()).x(), 1);
+        const QRectF text = textBounds(title);
+        EXPECT_TRUE(liesWithin(text, bounds(find("scaleTitles", attention)))) << "the page's margin";
+        // The last ends at the margin, over the bar at the end of the scale.
+        const qreal bar = bounds(scale).left() + geometry.bars({value}).first().center().x();
+        if (value < to)
+            EXPECT_NEAR(text.center().x(), bar, 1);
+        else
+            EXPECT_TRUE(text.left() < bar && bar < text.right());
     }
+    QQuickItem *motivation = find("motivationSection");
+    for (QQuickItem *title : findAll("scaleTitle", motivation))
+        EXPECT_TRUE(liesWithin(textBounds(title), bounds(find("scaleTitles", motivation))))
+            << text(title).toStdString();
     EXPECT_EQ(section("attention")["marks"].toList().size() == 2, section("attention")["isChange"].toBool());
     EXPECT_EQ(findAll("checkpointCell").size(), 2 * 3);
     drag("contentScroller", {0, -1400});
@@ -191,6 +214,9 @@ TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
     turnTo(SETTINGS_PAGE);
     screenshot("settings");
     EXPECT_EQ(readHelp("settings"), 1);
+    // The choosers of the second row end where the Save buttons of the first do.
+    EXPECT_TRUE(linedUp(bounds("timeZoneCombobox").right(), bounds("saveGender").right()));
+    EXPECT_TRUE(linedUp(bounds("trainingStatusComboBox").right(), bounds("saveBirthday").right()));
     const int otherGender = 1 - settingsPage()->property("genderIndex").toInt();
     const QString sex = otherGender == 0 ? "m" : "f";
 
@@ -425,15 +451,44 @@ TEST_F(CoachPagesJourney, TheWheelScrollsEachPageByFixedSteps)
     EXPECT_EQ(find("contentScroller", find("trainingSettingsPage"))->property("contentY").toReal(), 20);
 }
 
+TEST_F(CoachPagesJourney, OnceTheLastRowIsInSightNothingMoreShowsBelowIt)
+{
+    signIn("coach");
+    open("trainee");
+    turnTo(SETTINGS_PAGE);
+    QQuickItem *scroller = find("contentScroller", find("trainingSettingsPage"));
+    // The wheel's steps end in the margin under the last row as well as at the very end.
+    for (qreal last = -1; scroller->property("contentY").toReal() != last;) {
+        last = scroller->property("contentY").toReal();
+        wheel(scroller, -1);
+        if (bounds("approximatedTimeLabel").bottom() <= bounds(scroller).bottom()) {
+            EXPECT_TRUE(findAll("bottomShadow", scroller).isEmpty()) << "at " << last;
+            settle();
+            EXPECT_TRUE(findAll("bottomArrow", scroller).isEmpty()) << "at " << last;
+        }
+    }
+}
+
+TEST_F(CoachPagesJourney, AShorterPlanKeepsItsTitlesApart)
+{
+    signIn("coach");
+    open("nzvo");
+    turnTo(PLAN_PAGE);
+    screenshot("plan-short");
+    expectTitlesApart();
+}
+
 TEST_F(CoachPagesJourney, ACoachReadsThePlanAndHasItEmailed)
 {
     signIn("coach");
     open("trainee");
     turnTo(PLAN_PAGE);
     screenshot("plan");
+    expectTitlesApart();
     EXPECT_EQ(readHelp("plan"), 1);
     tap("showDetailedCheckBox");
     screenshot("plan-detailed");
+    expectTitlesApart();
     tap("downloadPDFButton");
     sendToOwnAddress();
     EXPECT_EQ(sent("get_training_plan_pdf"), (ValueList{"trainee", false, ValueList{ownAddress()}}));

@@ -86,6 +86,13 @@ TEST_F(PagesJourney, ATraineeReadsTheirStatistics)
     EXPECT_EQ(readHelp("details-exercises"), 1);
     tap(findAll("gameTile").first());
     tap("closeIconGroup");
+    // The exercise that joined on the latest day, trained once.
+    drag("contentScroller", {0, -600});
+    settle();
+    screenshot("details-exercises-lower");
+    tap(findAll("gameTile").last());
+    screenshot("details-exercise-once");
+    tap("closeIconGroup");
 
     drag("swipeButton", {900, 0});
     settle();

@@ -59,6 +59,19 @@ protected:
     }
 };
 
+TEST_F(ReportsJourney, ThePagerStandsWhereThePagersOfOtherScreensStand)
+{
+    openReports();
+    const qreal next = bounds("nextButton").right();
+    tap(find("paginationDots.1", find("paginationContainer")));
+    const qreal previous = bounds("previousButton").left();
+
+    open("trainee");
+    tap(find("paginationDots.1", find("trainingExtendedView")));
+    EXPECT_TRUE(linedUp(previous, bounds(find("previousButton", find("trainingExtendedView"))).left()));
+    EXPECT_TRUE(linedUp(next, bounds(find("nextButton", find("trainingExtendedView"))).right()));
+}
+
 TEST_F(ReportsJourney, DrillsDownSortsAndClimbsBackByTheCrumbs)
 {
     openReports();

@@ -146,6 +146,7 @@ TEST_F(GridTest, AWordWiderThanItsColumnIsCutBeforeAVowelWhereItCanBe)
         {"Minutes", 47, "Min."},
         {"Harbour", 47, "Harb."},
         {"Extraordinarily", 8, "Ex."},
+        {"Add-up task", 40, "Add. task"},
     };
     for (const auto &test : cases)
         EXPECT_EQ(MobileGridComponent::fittedTitle(test.title, font, test.width), test.fitted) << test.title;

@@ -14,6 +14,8 @@ Rectangle {
     property real titleWidth: contentWidth
     /// Of a page that scrolls.
     property real contentHeight: viewportHeight
+    /// The empty room that ends the content of a page that scrolls, in which nothing more shows below.
+    property real endMargin: 0
     readonly property int contentWidth: 829
     readonly property real topBarVerticalPosition: header.y + header.height
     /// The room between the header and the pager's controls.
@@ -54,6 +56,7 @@ Rectangle {
 
             objectName: "contentScroller"
             contentHeight: frame.contentHeight
+            endMargin: frame.endMargin
             flickableDirection: Flickable.VerticalFlick
             height: (frame.page?.contentBottom ?? 0) - y
             styleName: "shadowContent"

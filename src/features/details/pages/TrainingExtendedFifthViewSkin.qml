@@ -14,7 +14,8 @@ ExtendedPageFrame {
 
     objectName: "trainingSettingsPage"
     // A section or a row that is not shown takes no room, so the content ends below the last control shown.
-    contentHeight: second.y + second.height + 50
+    contentHeight: second.y + second.height + endMargin
+    endMargin: 50
     page: view
     title: qsTrId("trainingSettings").toUpperCase()
 
@@ -38,6 +39,8 @@ ExtendedPageFrame {
     }
 
     SaveButton {
+        id: saveGender
+
         objectName: "saveGender"
         key: "gender"
         x: 300
@@ -60,6 +63,8 @@ ExtendedPageFrame {
     }
 
     SaveButton {
+        id: saveBirthday
+
         objectName: "saveBirthday"
         key: "birthday"
         x: 829 - width
@@ -72,10 +77,11 @@ ExtendedPageFrame {
         y: 160
     }
 
+    // The choosers of the second row end with the Save buttons above them.
     MobileComboBoxSkin {
         objectName: "timeZoneCombobox"
         combo: skin.view.timeZoneCombobox
-        width: 381
+        width: saveGender.x + saveGender.width
         y: 196
     }
 
@@ -93,7 +99,7 @@ ExtendedPageFrame {
         combo: skin.view.trainingStatusComboBox
         enabled: skin.view.statusEnabled
         showIcon: false
-        width: 381
+        width: saveBirthday.x + saveBirthday.width - x
         x: skin.rightColumn
         y: 196
     }

@@ -9,7 +9,8 @@ ExtendedPageFrame {
     required property TrainingExtendedFirstView view
 
     objectName: "statisticsPage"
-    contentHeight: zrtGraphs.y + zrtGraphs.height + Theme.space16
+    contentHeight: zrtGraphs.y + zrtGraphs.height + endMargin
+    endMargin: Theme.space16
     page: view
     title: qsTrId("Statistics").toUpperCase()
 

@@ -13,7 +13,8 @@ ExtendedPageFrame {
     readonly property int column: 285
 
     objectName: "progressReportPage"
-    contentHeight: report.implicitHeight + Theme.space16
+    contentHeight: report.implicitHeight + endMargin
+    endMargin: Theme.space16
     page: view
     title: qsTrId("progressReport").toUpperCase()
     titleWidth: contentWidth - 2 * pdfButton.width

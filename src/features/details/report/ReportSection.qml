@@ -96,9 +96,10 @@ ColumnLayout {
                 text: modelData.headerText
                 width: 84
                 wrapMode: Text.Wrap
-                // Centred over the bars of the value.
-                x: part.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span * part.scaleWidth
-                   + 4 - width / 2
+                // Centred over the bars of the value, unless the text would pass the page's margin: it then ends there,
+                // still over the bars at the end of the scale.
+                x: Math.min(part.scaleX + (modelData.value - (part.section.scaleFrom ?? 0)) / scaleTitles.span
+                            * part.scaleWidth + 4 - width / 2, scaleTitles.width - (width + contentWidth) / 2)
             }
         }
     }

@@ -27,6 +27,8 @@ Rectangle {
     }
 
     Item {
+        id: trendsContent
+
         objectName: "trendsContent"
         height: parent.height
         width: 835
@@ -108,6 +110,8 @@ Rectangle {
 
         PaginationViewsContainerSkin {
             objectName: "paginationContainer"
+            // Only the pages keep to the content's width.
+            buttonsOverhang: trendsContent.x
             container: skin.view.paginationContainer
             height: parent.height - y
             width: parent.width

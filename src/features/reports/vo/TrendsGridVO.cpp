@@ -30,11 +30,18 @@ QString field(qsizetype position)
     return u'c' + QString::number(position);
 }
 
-/// A fraction shows one decimal, rounded half away from zero; anything else stays as it is.
-QString rounded(const QString &value)
+bool isFraction(const QString &value)
 {
     const std::optional<double> number = TrendCells::leadingNumber(value);
-    if (!number || *number == 0 || std::trunc(*number) == *number || !std::isfinite(*number))
+    return number && std::isfinite(*number) && std::trunc(*number) != *number;
+}
+
+/// A fraction shows one decimal, rounded half away from zero, and so does a whole number among fractions; anything
+/// else stays as it is.
+QString rounded(const QString &value, bool inFractions)
+{
+    const std::optional<double> number = TrendCells::leadingNumber(value);
+    if (!number || !std::isfinite(*number) || (!inFractions && !isFraction(value)))
         return value;
     return QString::number(std::round(*number * 10) / 10 + 0.0, 'f', 1);
 }
@@ -77,7 +84,7 @@ QString TrendItemVO::display() const
         return QStringLiteral("-");
     QString text = stringFormat;
     for (qsizetype i = 0; i < values.size(); ++i)
-        text.replace(u'{' + QString::number(i) + u'}', rounded(values.at(i)));
+        text.replace(u'{' + QString::number(i) + u'}', rounded(values.at(i), inFractions));
     return text;
 }
 
@@ -159,6 +166,13 @@ void TrendsGridVO::apply()
             row[i].stringFormat = m_header.at(i).stringFormat;
             row[i].isHidden = m_header.at(i).isHidden;
         }
+    }
+    // One column, one way of writing its numbers: an average of 22 beside one of 21.3 reads 22.0.
+    for (qsizetype i = 0; i < m_header.size(); ++i) {
+        const bool inFractions = std::ranges::any_of(
+            m_data, [i](const QList<TrendItemVO> &row) { return std::ranges::any_of(row[i].values, isFraction); });
+        for (QList<TrendItemVO> &row : m_data)
+            row[i].inFractions = inFractions;
     }
     typeColumns();
 }

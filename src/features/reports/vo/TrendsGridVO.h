@@ -14,6 +14,8 @@ struct TrendHeaderVO : BaseVO
     /// How a cell reads: "{0}" stands for the cell's first value, "{1}" for its second, and so on.
     QString stringFormat;
     bool isHidden = false;
+    /// Whole numbers too show a decimal, in a column where others have one.
+    bool inFractions = false;
 
     // Worked out on arrival.
     bool isNumeric = false;
@@ -31,6 +33,8 @@ struct TrendItemVO : BaseVO
     // Taken from the cell's column on arrival.
     QString stringFormat;
     bool isHidden = false;
+    /// Whole numbers too show a decimal, in a column where others have one.
+    bool inFractions = false;
 
     QString firstValue() const { return values.value(0); }
     /// The text that every reader of the cell shows, sorts by and compares.

@@ -16,6 +16,9 @@ Rectangle {
     property bool strip: false
     /// The opaque colour under the pages, if they have one, on which their snapshots are taken.
     property color pageBackdrop: "transparent"
+    /// How far the two buttons stand out beyond the container's ends: a container narrower than its screen has them
+    /// where those of a container as wide as the screen stand.
+    property real buttonsOverhang: 0
     /// Where the previous button begins, clear of anything that lies over the left end of the controls.
     property real previousButtonX: 30
     /// Where the dark band begins; the dots keep to its middle. Whatever lies left of it stays in sight.
@@ -97,7 +100,7 @@ Rectangle {
         styleName: "backPagginationButton" + (skin.strip ? " inverse" : "")
         text: qsTrId("previous").toUpperCase()
         visible: skin.container?.previousButtonVisible ?? false
-        x: skin.previousButtonX
+        x: skin.previousButtonX - skin.buttonsOverhang
 
         onClicked: skin.container.onPreviousButtonClick()
     }
@@ -110,7 +113,7 @@ Rectangle {
         styleName: "nextPagginationButton" + (skin.strip ? " inverse" : "")
         text: qsTrId("next").toUpperCase()
         visible: skin.container?.nextButtonVisible ?? false
-        x: skin.width - 30 - width
+        x: skin.width - 30 - width + skin.buttonsOverhang
 
         onClicked: skin.container.onNextButtonClick()
     }

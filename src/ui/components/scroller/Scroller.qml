@@ -11,6 +11,8 @@ Flickable {
     property alias styleName: skin.styleName
     /// The surface that the scroller lies on, `Theme.page` unless told otherwise; its arrows lie on grounds of it.
     property alias ground: skin.ground
+    /// Empty room below the content's last row, which does not count as more content below.
+    property alias endMargin: skin.endMargin
     /// `showTopArrow()` and its like, `arrowHide`.
     readonly property ScrollerEdges edges: skin.edges
     /// `scrollTo()`, `animationEnd`, `disableDrag`, `isInTouchInteraction`.

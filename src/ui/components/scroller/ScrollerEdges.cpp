@@ -98,6 +98,12 @@ void ScrollerEdges::setViewSize(QSizeF size)
     evaluate(appears ? Qt::Horizontal | Qt::Vertical : Qt::Orientations());
 }
 
+void ScrollerEdges::setEndMargin(qreal margin)
+{
+    m_endMargin = margin;
+    evaluate({});
+}
+
 void ScrollerEdges::showOrDrop(ScrollerEdge &edge)
 {
     if (edge.continues())
@@ -112,7 +118,7 @@ void ScrollerEdges::evaluate(Qt::Orientations resized)
     const QSizeF range = m_contentSize - m_viewSize;
     const bool wide = laidOut && range.width() > 0;
     m_top->setContinues(laidOut && m_position.y() > 0);
-    m_bottom->setContinues(laidOut && m_position.y() < range.height());
+    m_bottom->setContinues(laidOut && m_position.y() < range.height() - m_endMargin);
     m_left->setContinues(wide && std::trunc(m_position.x()) > 0);
     m_right->setContinues(wide && std::trunc(m_position.x()) < std::trunc(range.width()));
 

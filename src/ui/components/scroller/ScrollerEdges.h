@@ -54,6 +54,8 @@ class ScrollerEdges : public QObject
     Q_PROPERTY(QSizeF viewSize MEMBER m_viewSize WRITE setViewSize NOTIFY geometryChanged)
     /// A moving list keeps correcting its content size, which is no news worth an arrow.
     Q_PROPERTY(bool moving MEMBER m_moving NOTIFY geometryChanged)
+    /// Empty room at the end of the content below its last row. Scrolled into it, the content has no more below.
+    Q_PROPERTY(qreal endMargin MEMBER m_endMargin WRITE setEndMargin NOTIFY geometryChanged)
     Q_PROPERTY(ScrollerEdge *top MEMBER m_top CONSTANT)
     Q_PROPERTY(ScrollerEdge *bottom MEMBER m_bottom CONSTANT)
     Q_PROPERTY(ScrollerEdge *left MEMBER m_left CONSTANT)
@@ -65,6 +67,7 @@ public:
     void setPosition(QPointF position);
     void setContentSize(QSizeF size);
     void setViewSize(QSizeF size);
+    void setEndMargin(qreal margin);
 
     Q_INVOKABLE void showTopArrow() { m_top->showArrow(); }
     Q_INVOKABLE void showBottomArrow() { m_bottom->showArrow(); }
@@ -84,6 +87,7 @@ private:
     QSizeF m_contentSize;
     QSizeF m_viewSize;
     bool m_moving = false;
+    qreal m_endMargin = 0;
     ScrollerEdge *m_top;
     ScrollerEdge *m_bottom;
     ScrollerEdge *m_left;

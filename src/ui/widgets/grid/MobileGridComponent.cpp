@@ -23,13 +23,19 @@ bool isVowel(QChar letter)
     return QStringView(u"aeiouyåäöéü").contains(letter.toLower());
 }
 
+/// A start that ends on a hyphen or a mark before its full stop reads as a typing error: "Add-." for "Add-up".
+bool endsOnConsonant(const QString &word, qsizetype length)
+{
+    return word[length - 1].isLetter() && !isVowel(word[length - 1]);
+}
+
 /// A start of `word` that fits with its full stop: preferably its first syllable with the consonants after it, as
 /// "Comp." for "Compass" and "Min." for "Minutes", else the longest start that ends on a consonant.
 QString abbreviated(const QString &word, const QFontMetricsF &metrics, qreal width)
 {
     const auto fits = [&](const QString &shortened) { return metrics.horizontalAdvance(shortened) <= width; };
     for (qsizetype length = SHORTEST_ABBREVIATION + 1; length < word.size(); ++length) {
-        if (!isVowel(word[length - 1]) && isVowel(word[length])) {
+        if (endsOnConsonant(word, length) && isVowel(word[length])) {
             if (const QString shortened = word.left(length) + '.'; fits(shortened))
                 return shortened;
             break;
@@ -38,9 +44,9 @@ QString abbreviated(const QString &word, const QFontMetricsF &metrics, qreal wid
     QString longest;
     for (qsizetype length = word.size() - 1; length >= SHORTEST_ABBREVIATION; --length) {
         const QString shortened = word.left(length) + '.';
-        if (!fits(shortened))
+        if (!fits(shortened) || !word[length - 1].isLetterOrNumber())
             continue;
-        if (!isVowel(word[length - 1]))
+        if (endsOnConsonant(word, length))
             return shortened;
         if (longest.isEmpty())
             longest = shortened;

@@ -28,8 +28,9 @@ Row {
             checked: header.grid?.markedColumn === index
             enabled: modelData.sortable && (header.grid?.hasRows ?? false)
             height: header.height
-            leftPadding: index === 0 ? Theme.space8 : 1
-            rightPadding: 1
+            // Each title keeps half a gap from its column's ends, so that the titles of two columns never read as one.
+            leftPadding: index === 0 ? Theme.space8 : Theme.space4
+            rightPadding: Theme.space4
             text: modelData.text
             width: modelData.width
 

@@ -69,7 +69,9 @@ ItemDetailsSkin {
             contentHeight: height
             contentWidth: holder.width
             flickableDirection: Flickable.HorizontalFlick
-            styleName: "alwaysInvisibleScrollbarsList"
+            ground: Theme.dialog
+            // The chips that have scrolled out to the left are still there: the edge says so, as a scroller's does.
+            styleName: "shadowHorizontalContent"
 
             onContentWidthChanged: contentX = Math.max(0, contentWidth - width)
 
