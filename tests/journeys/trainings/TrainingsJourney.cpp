@@ -123,6 +123,29 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_EQ(text("userSearcher"), "");
 }
 
+TEST_F(TrainingsJourney, KeysTypedWhileTheWholeListLoadsStayInTheSearch)
+{
+    // A parked panel, which the list's next answer puts away.
+    openList();
+    tap(row(0));
+    tap("trainingsOverlay", QPointF(20, 20));
+    ASSERT_EQ(panel()->state(), HIDE);
+    type("userSearcher", "trainee");
+
+    // Emptying the field loads the whole list, whose answer lands in the middle of the next word.
+    standIn.script("get_trainings", {.hold = true, .times = 1});
+    allowPendingRequests(1);
+    type("userSearcher", "grad");
+    waitUntil([this] { return requests() == 2; }, "the whole list is asked for");
+    ASSERT_EQ(standIn.release(), 1);
+    allowPendingRequests(0);
+    waitForPeer();
+    type("uate");
+    EXPECT_EQ(text("userSearcher"), "graduate");
+    tap("searchButton");
+    EXPECT_LT(positionOf("graduate"), rows().size());
+}
+
 TEST_F(TrainingsJourney, AListThatCouldNotBeLoadedSaysSoUntilItIsLoaded)
 {
     signIn("coach");
