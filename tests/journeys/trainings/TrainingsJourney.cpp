@@ -114,7 +114,6 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_TRUE(property("ongoingCheckBox", "enabled").toBool());
 
     type("userSearcher", "left behind");
-    settle(); // Typing starts a search, whose spinner would take the tap.
     tap("homeButton");
     standIn.script("get_trainings", {.errorDetails = "No"});
     goToView(AppViews::TRAININGS_VIEW);
@@ -207,7 +206,6 @@ TEST_F(TrainingsJourney, AChangeInThePanelShowsInTheRowBehindIt)
     openList();
     for (const char *trainee : {"trainee", "graduate"}) {
         type("userSearcher", trainee);
-        settle(); // Emptying the field loads the whole list, whose spinner would take the tap.
         tap("searchButton");
         const int position = positionOf(trainee);
         ASSERT_LT(position, rows().size()) << trainee;
