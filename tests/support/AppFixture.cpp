@@ -239,7 +239,9 @@ bool AppFixture::isReachable(const Target &target, std::optional<QPointF> point)
 void AppFixture::waitUntilReachable(const Target &target, std::optional<QPointF> point)
 {
     const QString name = target.item ? target.item->objectName() : target.name;
-    waitUntil([&] { return isReachable(target, point); }, '"' + name + "\" shows, is enabled and is not covered");
+    // A load on its way may put up a spinner over the control as its answer lands, so the answer comes first.
+    waitUntil([&] { return !isWaitingForPeer() && isReachable(target, point); },
+              '"' + name + "\" shows, is enabled and is not covered, with every request answered");
 }
 
 void AppFixture::tap(const Target &target, std::optional<QPointF> point)

@@ -42,14 +42,15 @@ protected:
 
     /// Whether a finger could touch the control now: it shows, is enabled, is in view and lies under no blocker.
     bool isReachable(const Target &target, std::optional<QPointF> point = {}) const;
-    /// Waits until the control can be reached, taps it, and settles. `QuickTest::tap` does only the tap.
+    /// Waits until every request on its way has been answered and the control can be reached, taps it, and settles.
+    /// So a spinner that a load puts up never takes the tap. `QuickTest::tap` does only the tap.
     void tap(const Target &target, std::optional<QPointF> point = {});
     /// Taps the visible control of that name at `index`, in the order of the tree. The controls are looked up afresh
     /// until that one can be reached, so that those on their way out, such as the boxes of a question that its dialog
     /// is leaving, are not the ones tapped.
     void tapNth(const QString &name, int index);
     using QuickTest::type;
-    /// Waits until the field can be reached, and replaces its text.
+    /// Waits as `tap` does until the field can be reached, and replaces its text.
     void type(const Target &field, const QString &text);
 
     static QString currentView();

@@ -5,6 +5,8 @@
 #include "ui/navigation/UIUtil.h"
 #include "ui/theme/ColorStyleModel.h"
 
+#include <QQuickWindow>
+
 BaseDataView::BaseDataView(QObject *parent)
     : CachedView(parent)
 {
@@ -56,7 +58,11 @@ void BaseDataView::hide()
     onViewDataChange();
     if (!m_shownBefore)
         return;
-    UIUtil::clearFocus();
+    // The keyboard goes with the view's own fields only: a panel that leaves while the user types in the screen
+    // behind it leaves the field being typed in.
+    if (const QQuickItem *own = skin();
+        own && own->window() && UIUtil::containsTarget(own->window()->activeFocusItem(), own))
+        UIUtil::clearFocus();
     if (resetViewData())
         derasterize();
 }

@@ -21,14 +21,15 @@ protected:
         goToView(AppViews::NEW_ID_VIEW);
     }
 
-    /// A girl who was born two years ago this month.
-    void describeTrainee()
+    /// A girl who was born two years ago this month. The picture of the open chooser is taken under the name given.
+    void describeTrainee(const QString &picture = {})
     {
         tap("genderButtonBar.1");
         EXPECT_FALSE(isReachable("createIdButton"));
         tap("birthDateChooser");
         tapRow(find("yearList"), QString::number(born().year()));
-        screenshot("new-id-birth-date");
+        if (!picture.isEmpty())
+            screenshot(picture);
         press(Qt::Key_Escape);
         settle();
     }
@@ -62,7 +63,7 @@ TEST_F(NewIDJourney, CreatesAnIdThatCanBeCopiedMailedAndSignedInWith)
     tap("crumb2");
     EXPECT_EQ(text("mapZoneOffset"), "UTC+01");
     screenshot("new-id-trainee-empty");
-    describeTrainee();
+    describeTrainee("new-id-birth-date");
     tap("mapBackButton");
     screenshot("new-id-trainee");
     tap("createIdButton");
@@ -136,7 +137,7 @@ TEST_F(NewIDJourney, AFailureShowsOneMessageAndAVisitHasOneAttempt)
     // First the stand-in's own refusal, which both servers give; then an answer without a training.
     for (const int requests : {2, 1}) {
         tap(VN_TILE);
-        describeTrainee();
+        describeTrainee("new-id-birth-date-swedish");
         tap("createIdButton");
         screenshot("new-id-failed");
         EXPECT_EQ(dismissMessages(openDialogs()), QStringList{localized("NewIDQuotaIsOut")});

@@ -34,8 +34,8 @@ protected:
     }
 
     /// Picks, in the picture chooser, a file of these contents from a folder of its own; a null picture makes an
-    /// empty file.
-    void pickIcon(const QImage &picture)
+    /// empty file. The chooser's picture is taken under the name given.
+    void pickIcon(const QImage &picture, const QString &screen = {})
     {
         const QDir folder(m_folder.path());
         ASSERT_TRUE(folder.mkpath("Summer/Camera"));
@@ -66,7 +66,8 @@ protected:
                        });
             },
             "the pictures have loaded, or failed to");
-        screenshot("settings-picture-chooser");
+        if (!screen.isEmpty())
+            screenshot(screen);
         const QList<QQuickItem *> tiles = findAll("pictureTile");
         const auto chosen = std::ranges::find_if(tiles, [this](QQuickItem *tile) { return text(tile) == "icon.png"; });
         ASSERT_NE(chosen, tiles.end());
@@ -118,7 +119,7 @@ TEST_F(SettingsJourney, EverySettingIsThereAfterARestart)
     tap("saveCredsCheckBox");
     choose("timeZoneCombobox", localized("TimeZone0"));
     tap("swatch4");
-    pickIcon(orangePicture());
+    pickIcon(orangePicture(), "settings-picture-chooser");
     choose("langCombobox", "Svenska");
     EXPECT_EQ(text("screenHeading"), "Mina inställningar");
     EXPECT_EQ(text("saveNameButton"), "SPARA");
@@ -207,7 +208,7 @@ TEST_F(SettingsJourney, AFileThatIsNoPictureLeavesTheIconUntilItIsRemoved)
 {
     openSettings("coach");
     pickIcon(orangePicture());
-    pickIcon({});
+    pickIcon({}, "settings-picture-chooser-no-picture");
     EXPECT_TRUE(tip().startsWith("Gallery error."));
     EXPECT_EQ(colorAt("settingsUserIcon"), ORANGE);
 

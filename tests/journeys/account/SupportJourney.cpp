@@ -8,10 +8,12 @@ namespace {
 class SupportJourney : public AccountFixture
 {
 protected:
-    void fillInForm()
+    /// The empty form's picture is taken under the name given.
+    void fillInForm(const QString &picture = {})
     {
         tap("contactButton");
-        screenshot("support-empty");
+        if (!picture.isEmpty())
+            screenshot(picture);
         choose("OSComboBox", "iOS");
         choose("productComboBox", "Aldova KX");
         EXPECT_FALSE(isReachable("sendMessageButton"));
@@ -22,7 +24,7 @@ protected:
 TEST_F(SupportJourney, SendsTheComposedMail)
 {
     signIn("coach");
-    fillInForm();
+    fillInForm("support-empty");
     type("userIDInput", " u204");
     press(Qt::Key_Return);
     settle();
@@ -47,7 +49,7 @@ TEST_F(SupportJourney, SendsTheComposedMail)
 TEST_F(SupportJourney, OnlyAnUnknownAnswerClosesTheFormAfterAFailure)
 {
     signIn("trainee");
-    fillInForm();
+    fillInForm("support-empty-trainee");
     type("messageText", "Hello");
     const QString failure = "Command failed: SEND_CONTACT_FORM_COMMAND";
     const QString invalid = localized("SendToAddressInvalid");

@@ -212,8 +212,8 @@ TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
     signIn("coach");
     open("trainee");
     turnTo(SETTINGS_PAGE);
-    screenshot("settings");
-    EXPECT_EQ(readHelp("settings"), 1);
+    screenshot("training-settings");
+    EXPECT_EQ(readHelp("training-settings"), 1);
     // The choosers of the second row end where the Save buttons of the first do.
     EXPECT_TRUE(linedUp(bounds("timeZoneCombobox").right(), bounds("saveGender").right()));
     EXPECT_TRUE(linedUp(bounds("trainingStatusComboBox").right(), bounds("saveBirthday").right()));
@@ -256,7 +256,7 @@ TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
     drag("contentScroller", {0, -400});
     settle();
     tap("weight.4");
-    screenshot("settings-lower");
+    screenshot("training-settings-lower");
     tap("saveTrainingWeight");
     EXPECT_EQ(messageShown(), localized("TrainingWeightSaved101"));
     EXPECT_EQ(sent("set_training_weight").mid(1), (ValueList{10, true}));
@@ -275,7 +275,7 @@ TEST_F(CoachPagesJourney, ACoachChangesEachSettingAndFindsItAfterAReload)
     open("graduate");
     open("trainee");
     turnTo(SETTINGS_PAGE);
-    screenshot("settings-reloaded");
+    screenshot("training-settings-reloaded");
     EXPECT_EQ(settingsPage()->property("genderIndex").toInt(), otherGender);
     EXPECT_EQ(settingsPage()->birthdayDateChooser()->selectedDate().year(), 2012);
     EXPECT_EQ(settingsPage()->timeZoneCombobox()->selectedData(), Value(3));
@@ -300,7 +300,7 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     EXPECT_TRUE(property("extendedTrainingButton", "enabled").toBool());
 
     tap("extendedTrainingButton");
-    screenshot("settings-plans");
+    screenshot("training-settings-plans");
     ASSERT_EQ(findAll("planButton.1").size(), 1);
     tap("planButton.1");
     EXPECT_EQ(standIn.calls("extend_training").size(), 1);
@@ -315,7 +315,7 @@ TEST_F(CoachPagesJourney, ACoachExtendsATrainingEitherWay)
     tap("extendedTrainingPlusButton");
     EXPECT_EQ(sentAt("extend_training", 1), Value(601));
     waitUntil([this] { return isShown("newUserName"); }, "the new login shows");
-    screenshot("settings-extended-plus");
+    screenshot("training-settings-extended-plus");
     EXPECT_FALSE(property("newUserName", "value").toString().isEmpty());
 }
 

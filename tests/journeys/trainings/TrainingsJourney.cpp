@@ -115,7 +115,6 @@ TEST_F(TrainingsJourney, SearchesOnTheServerAndUsesOnlyTheLatestAnswer)
     EXPECT_TRUE(property("ongoingCheckBox", "enabled").toBool());
 
     type("userSearcher", "left behind");
-    settle(); // Typing starts a search, whose spinner would take the tap.
     tap("homeButton");
     standIn.script("get_trainings", {.errorDetails = "No"});
     goToView(AppViews::TRAININGS_VIEW);
@@ -157,6 +156,29 @@ TEST_F(TrainingsJourney, AListWithoutRowsSaysWhyAndWhatTheCoachCanDo)
     tap("allTrainingsCheckBox");
     waitUntil([] { return rows().isEmpty() && !isBlocked(); }, "the list without a training of its status shows");
     EXPECT_EQ(text("trainingsEmpty"), localized("TrainingsNoneWithStatus"));
+}
+
+TEST_F(TrainingsJourney, KeysTypedWhileTheWholeListLoadsStayInTheSearch)
+{
+    // A parked panel, which the list's next answer puts away.
+    openList();
+    tap(row(0));
+    tap("trainingsOverlay", QPointF(20, 20));
+    ASSERT_EQ(panel()->state(), HIDE);
+    type("userSearcher", "trainee");
+
+    // Emptying the field loads the whole list, whose answer lands in the middle of the next word.
+    standIn.script("get_trainings", {.hold = true, .times = 1});
+    allowPendingRequests(1);
+    type("userSearcher", "grad");
+    waitUntil([this] { return requests() == 2; }, "the whole list is asked for");
+    ASSERT_EQ(standIn.release(), 1);
+    allowPendingRequests(0);
+    waitForPeer();
+    type("uate");
+    EXPECT_EQ(text("userSearcher"), "graduate");
+    tap("searchButton");
+    EXPECT_LT(positionOf("graduate"), rows().size());
 }
 
 TEST_F(TrainingsJourney, AListThatCouldNotBeLoadedSaysSoUntilItIsLoaded)
@@ -220,7 +242,6 @@ TEST_F(TrainingsJourney, AChangeInThePanelShowsInTheRowBehindIt)
     openList();
     for (const char *trainee : {"trainee", "graduate"}) {
         type("userSearcher", trainee);
-        settle(); // Emptying the field loads the whole list, whose spinner would take the tap.
         tap("searchButton");
         const int position = positionOf(trainee);
         ASSERT_LT(position, rows().size()) << trainee;
