@@ -26,13 +26,19 @@ protected:
 TEST_F(PasswordResetJourney, ACoachConfirmsWithTheirAddress)
 {
     const QString address = standIn.logIn("coach")["email"].toString();
-    for (const auto &[typed, key] :
-         {std::pair{QString("who@example.org"), "PwdChangeMailDoNotMatch"}, {address, "PwdChangeSuccessCoach"}}) {
+    const struct
+    {
+        QString typed;
+        const char *key;
+        const char *picture;
+    } attempts[] = {{"who@example.org", "PwdChangeMailDoNotMatch", "login-reset-email-other"},
+                    {address, "PwdChangeSuccessCoach", "login-reset-email"}};
+    for (const auto &[typed, key, picture] : attempts) {
         askFor("coach");
         EXPECT_EQ(lastRequest(), Value(ValueList{"coach", nullptr, "", false}));
         EXPECT_EQ(text("resetDescription"), localized("PwdChangeEnterMail"));
         type("resetEmailField", typed);
-        screenshot("login-reset-email");
+        screenshot(picture);
         press(Qt::Key_Return);
         settle();
         EXPECT_EQ(latestTip(), localized(key));

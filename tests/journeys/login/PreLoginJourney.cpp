@@ -91,9 +91,10 @@ TEST_F(PreLoginJourney, FiveQuickTapsOnTheLogoOfferTheTestServers)
         for (int count = 0; count < times; ++count)
             tap("logoTapArea");
     };
-    const auto pick = [this](int row) {
+    // The list shows the row in force, so each pick is a picture of its own.
+    const auto pick = [this](int row, const QString &picture) {
         tap("serverCombo");
-        screenshot("login-servers");
+        screenshot(picture);
         tap("spinnerRow" + QString::number(row));
         waitUntil([this] { return !isShown("comboList"); });
     };
@@ -106,13 +107,13 @@ TEST_F(PreLoginJourney, FiveQuickTapsOnTheLogoOfferTheTestServers)
     EXPECT_EQ(standIn.calls("get_nolt_servers_for_testing").size(), 1);
     EXPECT_EQ(text("serverCombo"), "Let wexo choose (default)");
 
-    pick(2);
+    pick(2, "login-servers");
     restart();
     screenshot("login-server-chosen");
     EXPECT_TRUE(isShown("serverCombo"));
     EXPECT_EQ(text("serverCombo"), "staging.aldova.example");
 
-    pick(3);
+    pick(3, "login-servers-staging");
     restart();
     EXPECT_FALSE(isShown("serverCombo"));
 }
