@@ -92,6 +92,16 @@ QList<ChartLabel> Axis::yLabels(const ChartScene &scene, int count)
     return labels;
 }
 
+void Axis::keepWithin(QList<ChartLabel> &labels, qreal left, qreal right)
+{
+    for (ChartLabel &label : labels) {
+        if (label.rotation != 0)
+            continue;
+        const qreal half = labelWidth(label.text, label.strong) / 2;
+        label.centre.setX(std::max(left + half, std::min(label.centre.x(), right - half)));
+    }
+}
+
 ChartScene Axis::emptyScene(const ChartFrame &frame, const ChartRanges &ranges)
 {
     ChartScene scene{.canvas = frame.canvas, .canvasWidth = frame.canvas.width(), .ranges = ranges};
