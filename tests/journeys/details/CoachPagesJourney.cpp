@@ -123,10 +123,10 @@ TEST_F(CoachPagesJourney, ACoachReadsAProgressReportAndHasItEmailed)
     signIn("coach");
     open("trainee");
     ASSERT_EQ(pageCount(), 6);
-    expectDayLabelsWithinTheMargins("statisticsPage");
+    expectChartsWithinTheMargins("statisticsPage");
     turnTo(REPORT_PAGE);
     screenshot("report-between");
-    expectDayLabelsWithinTheMargins("progressReportPage");
+    expectChartsWithinTheMargins("progressReportPage");
 
     // Two checks during the training so far, numbered from the first after the opening questionnaire.
     EXPECT_TRUE(section("attention")["shown"].toBool());
@@ -194,7 +194,7 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     drag("contentScroller", {0, -900});
     settle();
     screenshot("report-before");
-    expectDayLabelsWithinTheMargins("progressReportPage");
+    expectChartsWithinTheMargins("progressReportPage");
 
     // No questionnaire at all: the report ends with the progress indicator.
     open("newtrainee");

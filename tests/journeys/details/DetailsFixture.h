@@ -56,8 +56,8 @@ protected:
         settle();
     }
 
-    /// Each day label of the page's charts lies whole within its chart and within the page's margins.
-    void expectDayLabelsWithinTheMargins(const char *pageName)
+    /// Each day label and bubble of the page's charts lies whole within its chart and within the page's margins.
+    void expectChartsWithinTheMargins(const char *pageName)
     {
         QQuickItem *page = find(pageName);
         const QRectF margins = bounds(find("contentHolder", page));
@@ -76,6 +76,11 @@ protected:
                 EXPECT_TRUE(liesWithin(text, chartBounds)) << name << " " << label.text.toStdString();
                 EXPECT_TRUE(liesWithin(text, {margins.left(), text.top(), margins.width(), text.height()}))
                     << name << " " << label.text.toStdString() << ": the page's margin";
+            }
+            if (QQuickItem *bubble = find("highestValue", skin); bubble && bubble->isVisible()) {
+                const QRectF shown = bounds(bubble);
+                EXPECT_TRUE(liesWithin(shown, {margins.left(), shown.top(), margins.width(), shown.height()}))
+                    << name << "'s bubble: the page's margin";
             }
         }
     }
