@@ -61,11 +61,14 @@ protected:
     {
         QQuickItem *page = find(pageName);
         const QRectF margins = bounds(find("contentHolder", page));
-        for (const char *name :
-             {"indexGraphComponent", "timeGraph", "memoryZRTGraph", "instructionsZRTGraph", "mathZRTGraph"}) {
-            QQuickItem *skin = find(name, page);
-            if (!skin || !skin->isVisible())
+        QList<QQuickItem *> skins;
+        for (const char *name : {"indexGraphComponent", "timeGraph", "memoryZRTGraph", "instructionsZRTGraph",
+                                 "mathZRTGraph", "gameTile"})
+            skins += findAll(name, page);
+        for (QQuickItem *skin : std::as_const(skins)) {
+            if (!skin->isVisible())
                 continue;
+            const std::string name = skin->objectName().toStdString();
             const BaseChart &chart = *skin->property("chart").value<BaseChart *>();
             ASSERT_FALSE(chart.scene().xLabels.isEmpty()) << name;
             for (const ChartLabel &label : chart.scene().xLabels) {
