@@ -23,7 +23,7 @@ QList<double> xValues(const ChartRanges &ranges, int count);
 QList<ChartLabel> xLabels(const ChartScene &scene, int count);
 QList<ChartLabel> yLabels(const ChartScene &scene, int count);
 
-/// Moves each upright label that would run past `left` or `right` back to end there, so that the painter does not cut it.
+/// Moves each upright label that would run past `left` or `right` back to end there, so that the painter cuts none.
 void keepWithin(QList<ChartLabel> &labels, qreal left, qreal right);
 
 /// A scene with its grid and both axes, and no data yet.

@@ -62,8 +62,8 @@ protected:
         QQuickItem *page = find(pageName);
         const QRectF margins = bounds(find("contentHolder", page));
         QList<QQuickItem *> skins;
-        for (const char *name : {"indexGraphComponent", "timeGraph", "memoryZRTGraph", "instructionsZRTGraph",
-                                 "mathZRTGraph", "gameTile"})
+        for (const char *name :
+             {"indexGraphComponent", "timeGraph", "memoryZRTGraph", "instructionsZRTGraph", "mathZRTGraph", "gameTile"})
             skins += findAll(name, page);
         for (QQuickItem *skin : std::as_const(skins)) {
             if (!skin->isVisible())
@@ -75,7 +75,8 @@ protected:
                 const qreal half = Axis::labelWidth(label.text, label.strong) / 2;
                 const qreal centre = chart.mapFromScene(label.centre).x();
                 const QRectF chartBounds = bounds(skin);
-                const QRectF text(chartBounds.left() + centre - half, chartBounds.top(), 2 * half, chartBounds.height());
+                const QRectF text(chartBounds.left() + centre - half, chartBounds.top(), 2 * half,
+                                  chartBounds.height());
                 EXPECT_TRUE(liesWithin(text, chartBounds)) << name << " " << label.text.toStdString();
                 EXPECT_TRUE(liesWithin(text, {margins.left(), text.top(), margins.width(), text.height()}))
                     << name << " " << label.text.toStdString() << ": the page's margin";
