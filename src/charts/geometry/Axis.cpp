@@ -31,14 +31,31 @@ qreal Axis::labelWidth(const QString &text, bool strong)
 
 QList<double> Axis::labelValues(double min, double max, int count)
 {
-    QList<double> values;
     if (min == 0 && max == 0)
+        return {};
+    const double first = std::ceil(min);
+    const double last = std::floor(max);
+    const int intervals = count - 1;
+    if (intervals < 1 || last <= first)
+        return {Ecma::round(min)};
+    QList<double> values;
+    // Labels that already fall on whole numbers in equal steps from end to end stay, as 0, 7, 14, 21 and 28 do.
+    if (std::fmod(last - first, intervals) == 0) {
+        for (int i = 0; i <= intervals; ++i)
+            values.append(first + i * (last - first) / intervals);
         return values;
-    for (int i = 0; i < count; ++i) {
-        // A range shorter than its labels would name a number twice, once at each of two places.
-        if (const double value = Ecma::round(min + i * (max - min) / std::max(1, count - 1));
-            values.isEmpty() || value != values.last())
-            values.append(value);
+    }
+    // Elsewhere the multiples of one, two or five times a power of ten whose number comes nearest to `count`, and of
+    // two as near the fewer, as charting libraries step their axes.
+    for (double power = 1; power <= last - first; power *= 10) {
+        for (const double step : {power, 2 * power, 5 * power}) {
+            QList<double> multiples;
+            for (double value = std::ceil(first / step) * step; value <= last; value += step)
+                multiples.append(value);
+            if (step <= last - first
+                && (values.isEmpty() || std::abs(multiples.size() - count) <= std::abs(values.size() - count)))
+                values = std::move(multiples);
+        }
     }
     return values;
 }
@@ -75,13 +92,30 @@ QList<ChartLabel> Axis::yLabels(const ChartScene &scene, int count)
     return labels;
 }
 
+void Axis::keepWithin(QList<ChartLabel> &labels, qreal left, qreal right)
+{
+    for (ChartLabel &label : labels) {
+        if (label.rotation != 0)
+            continue;
+        const qreal half = labelWidth(label.text, label.strong) / 2;
+        label.centre.setX(std::max(left + half, std::min(label.centre.x(), right - half)));
+    }
+}
+
 ChartScene Axis::emptyScene(const ChartFrame &frame, const ChartRanges &ranges)
 {
     ChartScene scene{.canvas = frame.canvas, .canvasWidth = frame.canvas.width(), .ranges = ranges};
-    for (int i = 0; i < frame.verticalLabelsCount; ++i) {
-        const qreal y = frame.canvas.height() * share(i, frame.verticalLabelsCount);
-        scene.grid.append({{0, y, scene.canvasWidth, 1}, Theme::tint});
+    // A line for each number that the value axis names, so that every line can be read off it; a chart without
+    // values keeps the lines that its labels will name.
+    QList<qreal> lines;
+    for (const double value : labelValues(0, ranges.maxValueY, frame.verticalLabelsCount))
+        lines.prepend(scene.yOf(value));
+    if (lines.isEmpty()) {
+        for (int i = 0; i < frame.verticalLabelsCount; ++i)
+            lines.append(frame.canvas.height() * share(i, frame.verticalLabelsCount));
     }
+    for (const qreal y : std::as_const(lines))
+        scene.grid.append({{0, y, scene.canvasWidth, 1}, Theme::tint});
     scene.xLabels = xLabels(scene, frame.horizontalLabelsCount);
     scene.yLabels = yLabels(scene, frame.verticalLabelsCount);
     return scene;

@@ -14,13 +14,17 @@ inline constexpr qreal ROW_MIDDLE = 3 + LABEL_HEIGHT / 2;
 QFont labelFont(bool strong = false);
 qreal labelWidth(const QString &text, bool strong = false);
 
-/// The whole numbers that `count` labels from `min` to `max` name, each once and in rising order; none when both are
-/// 0. Each label stands at the place of its own number.
+/// The whole numbers that about `count` labels from `min` to `max` name, in equal steps and rising order: the ends and
+/// `count` - 2 between them where those are whole, else the multiples of one, two or five times a power of ten; none
+/// when both are 0. Each label stands at the place of its own number, and none beyond the ends.
 QList<double> labelValues(double min, double max, int count);
 /// The labels of a scene's ranges.
 QList<double> xValues(const ChartRanges &ranges, int count);
 QList<ChartLabel> xLabels(const ChartScene &scene, int count);
 QList<ChartLabel> yLabels(const ChartScene &scene, int count);
+
+/// Moves each upright label that would run past `left` or `right` back to end there, so that the painter cuts none.
+void keepWithin(QList<ChartLabel> &labels, qreal left, qreal right);
 
 /// A scene with its grid and both axes, and no data yet.
 ChartScene emptyScene(const ChartFrame &frame, const ChartRanges &ranges);

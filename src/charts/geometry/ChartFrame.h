@@ -40,7 +40,7 @@ struct ChartFrame
     int horizontalLabelsCount = 5;
     /// The x range starts at the smallest x, not at 0.
     bool validateMinimum = false;
-    /// The days that an enlarged chart was asked to show, whether or not it has records for them.
+    /// The days that an enlarged chart was asked to show, whether or not it has records for them: its x range.
     std::optional<DayRange> window;
 
     int yIntervals() const { return verticalLabelsCount - 1; }

@@ -25,6 +25,6 @@ ChartRanges ChartScale::rangesOf(const ChartPoints &points, const ChartFrame &fr
     if (points.isEmpty())
         return {};
     return {.minValueX = getMinValue(points, frame),
-            .maxValueX = getMaxValue(getRealMaximum(points, &ChartPoint::x)),
+            .maxValueX = frame.window ? frame.window->last : getMaxValue(getRealMaximum(points, &ChartPoint::x)),
             .maxValueY = getMaxValue(getRealMaximum(points, &ChartPoint::y), frame.yIntervals())};
 }

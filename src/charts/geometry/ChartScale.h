@@ -24,7 +24,7 @@ double getRealMaximum(const ChartPoints &points, Field field)
 double getMaxValue(double largest, int intervals = 1);
 double getMinValue(const ChartPoints &points, const ChartFrame &frame);
 
-/// All 0 without points.
+/// All 0 without points. A window is the x range itself.
 ChartRanges rangesOf(const ChartPoints &points, const ChartFrame &frame);
 
 } // namespace ChartScale

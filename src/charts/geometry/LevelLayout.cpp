@@ -18,9 +18,13 @@ ChartRanges levelRanges(const ChartPoints &points, const ChartFrame &frame)
     if (points.isEmpty() && !frame.window)
         return ranges;
 
-    // At least a day for each interval, so that no two labels read the same.
     ranges.minValueX = ChartScale::getMinValue(points, frame);
-    const double lastDay = frame.window ? frame.window->last : ChartScale::getRealMaximum(points, &ChartPoint::x);
+    if (frame.window) {
+        ranges.maxValueX = frame.window->last;
+        return ranges;
+    }
+    // At least a day for each interval.
+    const double lastDay = ChartScale::getRealMaximum(points, &ChartPoint::x);
     ranges.maxValueX = std::max(ChartScale::getMaxValue(lastDay), ranges.minValueX + frame.horizontalLabelsCount - 1);
     return ranges;
 }

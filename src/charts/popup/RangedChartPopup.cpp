@@ -22,7 +22,12 @@ void RangedChartPopup::setGraphData(const RecordChart &source)
             m_window = m_days;
         }
     }
-    emit windowChanged();
+    // The axis spans the days that the range names from the start: the empty record of day 0, which would take it
+    // back to 0, goes as with any other range.
+    if (m_window)
+        setSpecifiedRange(*m_window);
+    else
+        emit windowChanged();
 }
 
 QString RangedChartPopup::rangeLabel() const

@@ -40,7 +40,7 @@ signals:
 protected:
     explicit RangedChartPopup(RecordChart *chart);
 
-    /// Starts with all the records, that of day 0 too, and a window of all their days.
+    /// Starts with a window of all the days that have records.
     void setGraphData(const RecordChart &source);
     void onPress(QPointF scenePoint) override;
 

@@ -25,11 +25,12 @@ Grid {
             height: 276
             width: 216
 
+            // As wide as lets the fourth of a row end at the page's margin, with the last label of its axis.
             GameChartSkin {
                 chart: tile.modelData.gamesGraph
                 height: 240
                 objectName: "gameTile"
-                width: 189
+                width: 181
                 y: Theme.space16
             }
 

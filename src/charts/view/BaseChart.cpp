@@ -1,5 +1,6 @@
 #include "charts/view/BaseChart.h"
 
+#include "charts/geometry/Axis.h"
 #include "charts/vo/ExerciseVO.h"
 #include "session/model/MainModel.h"
 
@@ -78,6 +79,9 @@ void BaseChart::redraw()
     removeSelection();
     m_frame.canvas = QRectF({0, 0}, m_size).marginsRemoved(m_paddings);
     m_scene = m_frame.canvas.isEmpty() ? ChartScene() : drawData(m_frame);
+    // The paddings are the room of the labels at the ends of the x axis.
+    Axis::keepWithin(m_scene.xLabels, -m_scene.canvas.left(),
+                     m_scene.canvasWidth + m_size.width() - m_scene.canvas.right());
     emit sceneChanged();
 }
 

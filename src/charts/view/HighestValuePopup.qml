@@ -12,12 +12,13 @@ Item {
     objectName: "highestValue"
     visible: text !== ""
     width: Math.max(40, Math.ceil(label.implicitWidth) + Theme.space8)
-    x: Math.round(tip.x - width / 2)
+    // Over its tip, but within the chart, as the page's margin may end there.
+    x: Math.round(Math.max(0, Math.min(tip.x - width / 2, parent.width - width)))
     y: Math.round(tip.y - height)
 
     // The arrow is the lower half of a stretched diamond.
     Item {
-        x: bubble.width / 2
+        x: bubble.tip.x - bubble.x
         y: body.height
 
         transform: Scale {

@@ -11,7 +11,7 @@ protected:
     ChartFrame frame{.canvas = {50, 40, 540, 200}};
 };
 
-TEST_F(AxisTest, EachDayLabelStandsUnderTheNumberThatItNames)
+TEST_F(AxisTest, DayLabelsStepEvenlyAndEachStandsUnderItsNumber)
 {
     const struct
     {
@@ -19,8 +19,24 @@ TEST_F(AxisTest, EachDayLabelStandsUnderTheNumberThatItNames)
         int count;
         const char *texts;
     } cases[] = {
-        {0, 26, 5, "0 7 13 20 26"}, {1, 10, 5, "1 3 6 8 10"}, {0, 5, 5, "0 1 3 4 5"}, {20, 24, 5, "20 21 22 23 24"},
-        {3, 5, 5, "3 4 5"},         {1, 1, 2, "1"},           {0, 0, 5, ""},
+        // Whole equal steps from end to end stay.
+        {0, 28, 5, "0 7 14 21 28"},
+        {0, 20, 5, "0 5 10 15 20"},
+        {21, 25, 5, "21 22 23 24 25"},
+        {0, 12, 5, "0 3 6 9 12"},
+        {0, 6, 4, "0 2 4 6"},
+        // Elsewhere one, two or five times a power of ten, as near to the count as such steps come.
+        {0, 5, 5, "0 1 2 3 4 5"},
+        {1, 10, 5, "2 4 6 8 10"},
+        {0, 15, 5, "0 5 10 15"},
+        {0, 21, 5, "0 5 10 15 20"},
+        {0, 26, 5, "0 5 10 15 20 25"},
+        {0, 46, 5, "0 10 20 30 40"},
+        {1, 46, 5, "10 20 30 40"},
+        {3, 5, 5, "3 4 5"},
+        {0, 250, 5, "0 50 100 150 200 250"},
+        {1, 1, 2, "1"},
+        {0, 0, 5, ""},
     };
     for (const auto &[min, max, count, texts] : cases) {
         frame.horizontalLabelsCount = count;

@@ -47,7 +47,7 @@ TEST_F(ChartLayoutsTest, TheValueAxisEndsOnAWholeStepAndALineGetsHeadroom)
 TEST_F(ChartLayoutsTest, TheDayAxisStartsAtZeroUnlessAskedOtherwise)
 {
     const ChartPoints points{{3.7, 1}, {26.5, 1}};
-    EXPECT_EQ(textOf(ChartLayouts::line(points, frame).xLabels), "0 7 14 20 27");
+    EXPECT_EQ(textOf(ChartLayouts::line(points, frame).xLabels), "0 5 10 15 20 25");
     EXPECT_EQ(ChartLayouts::line({{3, 1}}, frame).ranges.maxValueX, 4);
 
     frame.validateMinimum = true;
@@ -71,10 +71,10 @@ TEST_F(ChartLayoutsTest, EveryChartPutsItsDayLabelsUnderTheDaysThatTheyName)
         ChartScene scene;
         ChartPoints points;
         const char *labels;
-    } cases[] = {{ChartLayouts::levels(sessions(1, 10), enlarged), sessions(1, 10), "1 3 6 8 10"},
-                 {ChartLayouts::line(sessions(1, 10), enlarged), sessions(1, 10), "1 3 6 8 10"},
-                 {ChartLayouts::line(sessions(0, 26), frame), sessions(0, 26), "0 7 13 20 26"},
-                 {ChartLayouts::levels(sessions(0, 26), frame), sessions(0, 26), "0 7 13 20 26"}};
+    } cases[] = {{ChartLayouts::levels(sessions(1, 10), enlarged), sessions(1, 10), "2 4 6 8 10"},
+                 {ChartLayouts::line(sessions(1, 10), enlarged), sessions(1, 10), "2 4 6 8 10"},
+                 {ChartLayouts::line(sessions(0, 26), frame), sessions(0, 26), "0 5 10 15 20 25"},
+                 {ChartLayouts::levels(sessions(0, 26), frame), sessions(0, 26), "0 5 10 15 20 25"}};
     for (const auto &[scene, points, labels] : cases) {
         ASSERT_EQ(textOf(scene.xLabels), labels);
         for (const ChartLabel &label : scene.xLabels) {
@@ -113,7 +113,7 @@ TEST_F(ChartLayoutsTest, EmptyChartsKeepTheirGrid)
     {
         ChartScene scene;
         const char *x, *y;
-    } cases[] = {{ChartLayouts::line({}, frame), "0 1 3 4 5", "0 1 2 3 4"},
+    } cases[] = {{ChartLayouts::line({}, frame), "0 1 2 3 4 5", "0 1 2 3 4"},
                  {ChartLayouts::columns({}, frame), "", ""},
                  {ChartLayouts::levels({}, frame), "", "0 1 2 3 4"},
                  {ChartLayouts::trials({}, frame), "", ""}};
@@ -143,7 +143,7 @@ TEST_F(ChartLayoutsTest, ColumnLabelsStandUnderTheDaysThatTheyName)
     {
         ChartPoints points;
         const char *labels;
-    } cases[] = {{daysUpTo(26), "0 7 13 20 26"},
+    } cases[] = {{daysUpTo(26), "0 5 10 15 20 25"},
                  {daysUpTo(6), "0 2 4 6"},
                  {days({0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16}), "0 4 8 12 16"},
                  {days({0, 8}), "0"}};

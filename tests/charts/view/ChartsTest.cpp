@@ -1,4 +1,5 @@
 #include "charts/ChartSamples.h"
+#include "charts/geometry/Axis.h"
 #include "charts/popup/ChartPopups.h"
 #include "charts/view/DoseDetailedChart.h"
 #include "support/QuickTest.h"
@@ -37,6 +38,21 @@ protected:
         return popup;
     }
 };
+
+TEST_F(ChartsTest, NoDayLabelRunsPastTheChartsEdge)
+{
+    LineChart line;
+    line.setDataProvider({Record{{"x", 1}, {"y", 3}}, Record{{"x", 12}, {"y", 5}}});
+    line.setSize({300, 200});
+    for (const qreal right : {10.0, 0.0}) {
+        line.setCanvasPaddings({50, 40, right, 50});
+        const ChartScene &scene = line.scene();
+        ASSERT_EQ(textOf(scene.xLabels), "0 3 6 9 12");
+        const ChartLabel &last = scene.xLabels.last();
+        EXPECT_LE(line.mapFromScene(last.centre).x() + Axis::labelWidth(last.text) / 2, 300) << right;
+        EXPECT_DOUBLE_EQ(scene.xLabels[3].centre.x(), scene.xOf(9, scene.canvasWidth)) << right;
+    }
+}
 
 TEST_F(ChartsTest, CalloutsWriteTheirNumbers)
 {

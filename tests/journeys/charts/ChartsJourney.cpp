@@ -92,6 +92,40 @@ protected:
         while (times-- > 0)
             tap(find(button, find(stepper)));
     }
+
+    /// The sessions from the first to the last of the enlarged chart's day axis, as its range selector names them.
+    QString axisSpan() const
+    {
+        const ChartScene &scene = chartOf("enlargedChart").scene();
+        for (const ChartLabel &label : scene.xLabels) {
+            EXPECT_GE(label.text.toDouble(), scene.ranges.minValueX);
+            EXPECT_LE(label.text.toDouble(), scene.ranges.maxValueX);
+        }
+        return QString("%1-%2 ").arg(scene.ranges.minValueX).arg(scene.ranges.maxValueX) + localized("sessions");
+    }
+
+    /// Opens the enlarged chart, confirms its range unchanged, then narrows it to its first two sessions.
+    void expectTheAxisToSpanTheRange(const Target &small)
+    {
+        tap(small);
+        // An exercise's tile opens after a pause.
+        advance(300ms);
+        EXPECT_EQ(axisSpan(), text("rangeSelector")) << "on opening";
+        const QString opened = text("rangeSelector");
+        tap("rangeSelector");
+        tap("confirmButton");
+        EXPECT_EQ(text("rangeSelector"), opened);
+        EXPECT_EQ(axisSpan(), opened) << "confirmed unchanged";
+        tap("rangeSelector");
+        const QStringList days = opened.section(' ', 0, 0).split('-');
+        const int first = days.first().toInt();
+        const int last = std::min(first + 1, days.last().toInt());
+        step("maxDisplay", "decrementButton", days.last().toInt() - last);
+        tap("confirmButton");
+        EXPECT_EQ(text("rangeSelector"), QString("%1-%2 ").arg(first).arg(last) + localized("sessions"));
+        EXPECT_EQ(axisSpan(), text("rangeSelector")) << "narrowed";
+        tap("closeIconGroup");
+    }
 };
 
 TEST_F(ChartsJourney, EnlargesAChartAndPagesThroughItsDays)
@@ -103,7 +137,8 @@ TEST_F(ChartsJourney, EnlargesAChartAndPagesThroughItsDays)
     EXPECT_TRUE(isShown("selectionFrame"));
     EXPECT_EQ(text("header"), "INDEX");
     EXPECT_EQ(text("rangeSelector"), "1-26 sessions");
-    EXPECT_EQ(chartOf("enlargedChart").scene().items.size(), 27);
+    // The empty record of day 0 is left out from the start, as the range leaves it out.
+    EXPECT_EQ(chartOf("enlargedChart").scene().items.size(), 26);
     tapItem("enlargedChart", 12);
     screenshot("charts-index-enlarged");
     // The callout lies over other columns, and opens none of them.
@@ -132,6 +167,22 @@ TEST_F(ChartsJourney, EnlargesAChartAndPagesThroughItsDays)
     tap("closeIconGroup");
     EXPECT_FALSE(isShown("enlargedChart") || isShown("selectionFrame"));
     EXPECT_EQ(sheet.index.dataProvider().size(), 27);
+}
+
+TEST_F(ChartsJourney, EveryEnlargedChartsDayAxisSpansTheSessionsThatItsRangeNames)
+{
+    showDayCharts();
+    expectTheAxisToSpanTheRange("indexChart");
+    expectTheAxisToSpanTheRange("timeChart");
+}
+
+TEST_F(ChartsJourney, AnEnlargedExercisesDayAxisSpansTheSessionsThatItsRangeNames)
+{
+    ChartSheet &sheet = showSheet("exercises");
+    sheet.exercises.setDataProvider(ask(GET_GAMES_GRAPH_DATA, TRAINEE).value());
+    settle();
+    for (QQuickItem *tile : findAll("gameTile").first(2))
+        expectTheAxisToSpanTheRange(tile);
 }
 
 TEST_F(ChartsJourney, OnlyAWholeTapBesideADialogClosesIt)

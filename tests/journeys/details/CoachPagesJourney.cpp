@@ -123,8 +123,10 @@ TEST_F(CoachPagesJourney, ACoachReadsAProgressReportAndHasItEmailed)
     signIn("coach");
     open("trainee");
     ASSERT_EQ(pageCount(), 6);
+    expectChartsWithinTheMargins("statisticsPage");
     turnTo(REPORT_PAGE);
     screenshot("report-between");
+    expectChartsWithinTheMargins("progressReportPage");
 
     // Two checks during the training so far, numbered from the first after the opening questionnaire.
     EXPECT_TRUE(section("attention")["shown"].toBool());
@@ -192,6 +194,7 @@ TEST_F(CoachPagesJourney, TheReportTakesTheFormOfWhatHasBeenAnswered)
     drag("contentScroller", {0, -900});
     settle();
     screenshot("report-before");
+    expectChartsWithinTheMargins("progressReportPage");
 
     // No questionnaire at all: the report ends with the progress indicator.
     open("newtrainee");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/geometry/Axis.h"
+#include "charts/view/BaseChart.h"
 #include "features/details/model/TrainingModel.h"
 #include "features/details/panel/TrainingDetailsPanel.h"
 #include "session/business/Commands.h"
@@ -52,6 +54,39 @@ protected:
         if (isShown("planButton.1"))
             tap("planButton.1");
         settle();
+    }
+
+    /// Each day label and bubble of the page's charts lies whole within its chart and within the page's margins.
+    void expectChartsWithinTheMargins(const char *pageName)
+    {
+        QQuickItem *page = find(pageName);
+        const QRectF margins = bounds(find("contentHolder", page));
+        QList<QQuickItem *> skins;
+        for (const char *name :
+             {"indexGraphComponent", "timeGraph", "memoryZRTGraph", "instructionsZRTGraph", "mathZRTGraph", "gameTile"})
+            skins += findAll(name, page);
+        for (QQuickItem *skin : std::as_const(skins)) {
+            if (!skin->isVisible())
+                continue;
+            const std::string name = skin->objectName().toStdString();
+            const BaseChart &chart = *skin->property("chart").value<BaseChart *>();
+            ASSERT_FALSE(chart.scene().xLabels.isEmpty()) << name;
+            for (const ChartLabel &label : chart.scene().xLabels) {
+                const qreal half = Axis::labelWidth(label.text, label.strong) / 2;
+                const qreal centre = chart.mapFromScene(label.centre).x();
+                const QRectF chartBounds = bounds(skin);
+                const QRectF text(chartBounds.left() + centre - half, chartBounds.top(), 2 * half,
+                                  chartBounds.height());
+                EXPECT_TRUE(liesWithin(text, chartBounds)) << name << " " << label.text.toStdString();
+                EXPECT_TRUE(liesWithin(text, {margins.left(), text.top(), margins.width(), text.height()}))
+                    << name << " " << label.text.toStdString() << ": the page's margin";
+            }
+            if (QQuickItem *bubble = find("highestValue", skin); bubble && bubble->isVisible()) {
+                const QRectF shown = bounds(bubble);
+                EXPECT_TRUE(liesWithin(shown, {margins.left(), shown.top(), margins.width(), shown.height()}))
+                    << name << "'s bubble: the page's margin";
+            }
+        }
     }
 
     /// Opens the help, takes a picture of each of its pages, and closes it again.

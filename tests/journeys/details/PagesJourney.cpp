@@ -83,6 +83,7 @@ TEST_F(PagesJourney, ATraineeReadsTheirStatistics)
     EXPECT_FALSE(view->isShown());
     waitUntil([this] { return isShown("gameTile") && !isBlocked(); });
     screenshot("details-exercises");
+    expectChartsWithinTheMargins("exercisesPage");
     EXPECT_EQ(readHelp("details-exercises"), 1);
     tap(findAll("gameTile").first());
     tap("closeIconGroup");

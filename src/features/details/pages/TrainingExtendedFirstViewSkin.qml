@@ -73,12 +73,13 @@ ExtendedPageFrame {
         width: parent.width
         y: Math.max(figures.y + figures.height + 30, 705)
 
+        // As wide as lets the last end at the page's margin, with the last label of its axis.
         LineChartSkin {
             objectName: "memoryZRTGraph"
             chart: skin.view.charts.memoryZRTGraph
             height: parent.height
             visible: skin.view.charts.hasZRTData
-            width: 270
+            width: 263
         }
 
         LineChartSkin {
@@ -86,7 +87,7 @@ ExtendedPageFrame {
             chart: skin.view.charts.instructionsZRTGraph
             height: parent.height
             visible: skin.view.charts.hasZRTData
-            width: 270
+            width: 263
             x: 281
         }
 
@@ -95,7 +96,7 @@ ExtendedPageFrame {
             chart: skin.view.charts.mathZRTGraph
             height: parent.height
             visible: skin.view.charts.showZRTAddUpGraph
-            width: 270
+            width: 263
             x: 566
         }
 

@@ -126,18 +126,19 @@ ExtendedPageFrame {
             enabled: false
             visible: skin.view.charts.hasZRTData
 
+            // As wide as lets the last end at the page's margin, with the last label of its axis.
             LineChartSkin {
                 objectName: "memoryZRTGraph"
                 chart: skin.view.charts.memoryZRTGraph
                 height: parent.height
-                width: 270
+                width: 259
             }
 
             LineChartSkin {
                 objectName: "instructionsZRTGraph"
                 chart: skin.view.charts.instructionsZRTGraph
                 height: parent.height
-                width: 270
+                width: 259
                 x: 285
             }
 
@@ -146,7 +147,7 @@ ExtendedPageFrame {
                 chart: skin.view.charts.mathZRTGraph
                 height: parent.height
                 visible: skin.view.charts.showZRTAddUpGraph
-                width: 270
+                width: 259
                 x: 570
             }
         }
