@@ -82,7 +82,9 @@ private:
     DetailsPanelLink m_panelLink{this, &m_trainingList};
     CallScope m_whileActive;
     CallScope m_request;
-    CallScope m_refresh;
+    /// The rows shown a few frames after an answer or a change of boxes. A newer request drops them, so that the list
+    /// shows what it showed before until that request's own rows.
+    CallScope m_refresh{m_request};
     TrainingFilters m_boxes;
     QString m_searchText;
     bool m_searchMode = false;
