@@ -89,6 +89,7 @@ private:
     QString m_searchText;
     bool m_searchMode = false;
     bool m_holdsSpinner = false;
+    bool m_showingRows = false; ///< Between the start of `showRows` and the spinner's end four frames after the rows.
     bool m_loadFailed = false;
     QString m_emptyKey;
 };

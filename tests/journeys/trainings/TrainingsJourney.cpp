@@ -214,6 +214,7 @@ TEST_F(TrainingsJourney, ASearchSubmittedAsTheWholeListArrivesNeverShowsTheWhole
     allowPendingRequests(1);
     settle();
     EXPECT_EQ(shown(), ongoing);
+    EXPECT_FALSE(isBlocked()) << "as before the whole list's answer";
     ASSERT_EQ(standIn.release(), 1);
     allowPendingRequests(0);
     settle();
