@@ -126,6 +126,7 @@ void TrainingsView::toggleBox(Box box)
     }
     TrainingModel::instance()->setTrainingsDataProvider({});
     reloadTrainings();
+    // After the request, which lets go of the spinner of any rows that it drops.
     showBusyIndicator(true);
 }
 
