@@ -203,6 +203,7 @@ TEST_F(TrainingsJourney, ASearchSubmittedAsTheWholeListArrivesNeverShowsTheWhole
         ASSERT_EQ(standIn.release(), 1);
         allowPendingRequests(0);
         waitForPeer();
+        EXPECT_TRUE(isBlocked()) << "the whole list's rows are still to show";
         press(Qt::Key_Return);
         EXPECT_EQ(requests(), asked + 2);
     };
