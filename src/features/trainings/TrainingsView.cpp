@@ -124,9 +124,10 @@ void TrainingsView::toggleBox(Box box)
         refreshTrainingsList();
         return;
     }
-    showBusyIndicator(true);
     TrainingModel::instance()->setTrainingsDataProvider({});
     reloadTrainings();
+    // After the request, which lets go of the spinner of any rows that it drops.
+    showBusyIndicator(true);
 }
 
 void TrainingsView::editSearch(const QString &text)
@@ -178,6 +179,9 @@ void TrainingsView::setEmptyKey(const QString &key)
 
 void TrainingsView::requestTrainings(std::function<void()> onLoaded, const QString &search)
 {
+    // The rows still to show are dropped with the request, and the list stands as it did before their answer.
+    if (std::exchange(m_showingRows, false))
+        showBusyIndicator(false);
     setLoadFailed(false);
     setEmptyKey({});
     const auto onDropped = [this] { showBusyIndicator(false); };
@@ -211,6 +215,7 @@ void TrainingsView::refreshTrainingsListAndScrollToSelectedItem()
 void TrainingsView::showRows(std::function<void()> onShown)
 {
     showBusyIndicator(true);
+    m_showingRows = true;
     MeasureUtil::callAfterFourFrames(m_refresh.renew(), [this, onShown = std::move(onShown)] {
         TrainingModel *model = TrainingModel::instance();
         model->setTrainingsDataProvider(
@@ -218,7 +223,10 @@ void TrainingsView::showRows(std::function<void()> onShown)
         setEmptyKey(model->trainingsDataProvider().isEmpty() ? emptyListKey(m_searchMode, m_boxes) : QString());
         if (onShown)
             onShown();
-        MeasureUtil::callAfterFourFrames(m_refresh.context(), [this] { showBusyIndicator(false); });
+        MeasureUtil::callAfterFourFrames(m_refresh.context(), [this] {
+            m_showingRows = false;
+            showBusyIndicator(false);
+        });
     });
 }
 
@@ -238,5 +246,6 @@ void TrainingsView::stopWork()
     setEmptyKey({});
     m_request.reset();
     m_refresh.reset();
+    m_showingRows = false;
     showBusyIndicator(false);
 }

@@ -82,11 +82,14 @@ private:
     DetailsPanelLink m_panelLink{this, &m_trainingList};
     CallScope m_whileActive;
     CallScope m_request;
-    CallScope m_refresh;
+    /// The rows shown a few frames after an answer or a change of boxes. A newer request drops them, so that the list
+    /// shows what it showed before until that request's own rows.
+    CallScope m_refresh{m_request};
     TrainingFilters m_boxes;
     QString m_searchText;
     bool m_searchMode = false;
     bool m_holdsSpinner = false;
+    bool m_showingRows = false; ///< Between the start of `showRows` and the spinner's end four frames after the rows.
     bool m_loadFailed = false;
     QString m_emptyKey;
 };

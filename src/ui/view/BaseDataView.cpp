@@ -80,18 +80,19 @@ void BaseDataView::onViewDataChange()
     if (isComplete()) {
         m_dataInvalid = false;
         emit viewDataLoaded();
-        MeasureUtil::callAfterFourFrames(this, [this] { commit(); });
+        MeasureUtil::callAfterFourFrames(m_commit.renew(), [this] { commit(); });
     }
 }
 
 void BaseDataView::commit()
 {
     commitData();
-    MeasureUtil::callAfterFourFrames(this, [this] { hideActivityIndicator(); });
+    MeasureUtil::callAfterFourFrames(m_commit.context(), [this] { hideActivityIndicator(); });
 }
 
 void BaseDataView::onViewDataClear()
 {
+    m_commit.reset();
     m_loadAbandoned = UIController::instance()->isReportingFailure();
     invalidateData();
     derasterize();

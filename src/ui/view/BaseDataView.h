@@ -52,6 +52,9 @@ private:
     bool isComplete() const { return data() && data()->allDataLoaded(); }
 
     CallScope m_recordConnections;
+    /// The commit a few frames after the record is complete. Another record, or this one emptied for a newer load,
+    /// drops it: what it would show is no longer that load's answer.
+    CallScope m_commit{m_recordConnections};
     bool m_dataInvalid = true;
     bool m_shown = false;
     bool m_shownBefore = false;

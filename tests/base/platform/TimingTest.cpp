@@ -51,6 +51,24 @@ TEST_F(TimingTest, NothingRunsAfterItsContextHasGone)
     EXPECT_EQ(marks, "a");
 }
 
+TEST_F(TimingTest, AScopeWithinAnotherEndsWithItsCallsAndOnItsOwn)
+{
+    auto request = std::make_unique<CallScope>();
+    CallScope shown{*request};
+    MeasureUtil::callAfterFourFrames(shown.context(), note('x'));
+    request->renew();
+    MeasureUtil::callAfterFourFrames(shown.context(), note('y'));
+    MeasureUtil::callAfterFourFrames(shown.renew(), note('b'));
+    MeasureUtil::callAfterFourFrames(request->context(), note('c'));
+    clock().advance(1s);
+    EXPECT_EQ(marks, "bc");
+
+    MeasureUtil::callAfterFourFrames(shown.context(), note('z'));
+    request.reset();
+    clock().advance(1s);
+    EXPECT_EQ(marks, "bc") << "the inner scope's call went with the outer scope";
+}
+
 TEST_F(TimingTest, ATimerRepeatsAndStartsAfresh)
 {
     Timer timer;

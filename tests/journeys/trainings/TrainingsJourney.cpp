@@ -181,6 +181,54 @@ TEST_F(TrainingsJourney, KeysTypedWhileTheWholeListLoadsStayInTheSearch)
     EXPECT_LT(positionOf("graduate"), rows().size());
 }
 
+TEST_F(TrainingsJourney, ASearchSubmittedAsTheWholeListArrivesNeverShowsTheWholeList)
+{
+    openList();
+    ASSERT_FALSE(isTicked("completedCheckBox"));
+    const auto shown = [] {
+        QStringList trainees;
+        for (const TrainingVO &row : rows())
+            trainees << row.userName;
+        return trainees;
+    };
+    // Empties the field, which asks for the whole list, lets that answer in and, before its rows show, submits "grad",
+    // which the stand-in answers as scripted. Return reaches the field although the spinner is up.
+    const auto searchAsTheWholeListArrives = [this](const StandIn::Script &search) {
+        const qsizetype asked = requests();
+        standIn.script("get_trainings", {.hold = true, .times = 1});
+        allowPendingRequests(1);
+        type("userSearcher", "grad");
+        waitUntil([&] { return requests() == asked + 1; }, "the whole list is asked for");
+        standIn.script("get_trainings", search);
+        ASSERT_EQ(standIn.release(), 1);
+        allowPendingRequests(0);
+        waitForPeer();
+        EXPECT_TRUE(isBlocked()) << "the whole list's rows are still to show";
+        press(Qt::Key_Return);
+        EXPECT_EQ(requests(), asked + 2);
+    };
+
+    // While the search is on its way, the list shows what it showed before; then the search's rows alone.
+    type("userSearcher", "grad");
+    const QStringList ongoing = shown();
+    searchAsTheWholeListArrives({.hold = true, .times = 1});
+    allowPendingRequests(1);
+    settle();
+    EXPECT_EQ(shown(), ongoing);
+    EXPECT_FALSE(isBlocked()) << "as before the whole list's answer";
+    ASSERT_EQ(standIn.release(), 1);
+    allowPendingRequests(0);
+    settle();
+    EXPECT_EQ(shown(), QStringList{"graduate"});
+
+    // A search that fails leaves the list saying so, and not the whole list's rows under its text.
+    searchAsTheWholeListArrives({.errorDetails = "No", .times = 2});
+    tap("okButton");
+    EXPECT_EQ(text("userSearcher"), "grad");
+    EXPECT_FALSE(grid()->hasRows());
+    EXPECT_TRUE(isShown("trainingsLoadFailed"));
+}
+
 TEST_F(TrainingsJourney, AListThatCouldNotBeLoadedSaysSoUntilItIsLoaded)
 {
     signIn("coach");

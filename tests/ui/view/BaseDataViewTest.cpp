@@ -85,3 +85,22 @@ TEST_F(BaseDataViewTest, BuiltAfterItsLoadHasFailedItRaisesNoSpinnerButTakesLate
     clock().advanceFrames(2 * DELAY);
     EXPECT_TRUE(view->commits == 1 && !spinning());
 }
+
+TEST_F(BaseDataViewTest, ARecordEmptiedForANewerLoadBeforeItsCommitWaitsForThatLoad)
+{
+    view->setData(&record);
+    view->show();
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(DELAY - 2);
+    record.reset();
+    ASSERT_EQ(view->commits, 1) << "emptied at once";
+
+    clock().advanceFrames(2 * DELAY);
+    EXPECT_EQ(view->commits, 1) << "the overtaken load's commit is dropped";
+    EXPECT_TRUE(spinning()) << "the newer load is still on its way";
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(DELAY);
+    EXPECT_EQ(view->commits, 2);
+    clock().advanceFrames(DELAY);
+    EXPECT_FALSE(spinning());
+}

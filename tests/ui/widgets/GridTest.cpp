@@ -177,6 +177,10 @@ TEST_F(GridTest, OnlyTheUsersSelectionIsAnItemClick)
     tap("gridRow2");
     tap("gridRow2");
     press(Qt::Key_Down);
+    // Under the spinner's blocker a key chooses no more than a finger does.
+    UIController::instance()->showApplicationSpinner();
+    press(Qt::Key_Down);
+    UIController::instance()->hideApplicationSpinner();
     drag("gridRows", {0, -200});
     advance(1s);
     grid.setSelectedItem(50);

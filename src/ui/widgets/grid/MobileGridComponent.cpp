@@ -203,7 +203,8 @@ void MobileGridComponent::tapRow(int position)
 
 void MobileGridComponent::stepSelection(int rows)
 {
-    if (!hasRows() || !m_selectable || !m_isInteractionEnabled)
+    // A key that chooses a row is a tap, which the spinner's blocker takes: the rows may be about to change.
+    if (!hasRows() || !m_selectable || !m_isInteractionEnabled || UIController::instance()->isInputBlocked())
         return;
     const int position = std::clamp(m_selectedPosition + rows, 0, m_rows.rowCount() - 1);
     ensureIndexIsVisible(position);
