@@ -5,10 +5,12 @@
 #include "base/platform/FrameClock.h"
 #include "session/net/HttpClient.h"
 #include "ui/help/BaseTourOverlay.h"
+#include "ui/help/HelpTextPlacement.h"
 #include "ui/navigation/NavigationController.h"
 #include "ui/navigation/UIUtil.h"
 #include "ui/theme/ColorStyleController.h"
 #include "ui/theme/ColorStyleModel.h"
+#include "ui/theme/Theme.h"
 
 #include <QLineF>
 
@@ -299,6 +301,18 @@ testing::AssertionResult AppFixture::liesWithin(const QRectF &shape, const QRect
     return testing::AssertionFailure() << "from " << shape.left() << ", " << shape.top() << " to " << shape.right()
                                        << ", " << shape.bottom() << " is not within " << room.left() << ", "
                                        << room.top() << " to " << room.right() << ", " << room.bottom();
+}
+
+testing::AssertionResult AppFixture::keepsDialogPadding(const QQuickItem *dialog, const QQuickItem *ground)
+{
+    if (!dialog)
+        return testing::AssertionFailure() << "no dialog shows";
+    const QRectF room = UIUtil::globalRect(ground ? ground : dialog) - (QMarginsF() + Theme::dialogPadding());
+    for (const QRectF &content : HelpTextPlacement::visibleContent(dialog).all) {
+        if (testing::AssertionResult within = liesWithin(UIUtil::sceneToGlobal(content), room); !within)
+            return within << ", the dialog's ground less its padding";
+    }
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult AppFixture::standApart(const QRectF &left, const QRectF &right, qreal gap)

@@ -4,6 +4,7 @@
 #include "ui/pictures/GamesIcons.h"
 #include "ui/pictures/Pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -43,20 +44,34 @@ void paintIcon(QPainter &painter, const ChartIconRenderer &icon)
     painter.drawEllipse(icon.frame.center(), radius + 1, radius + 1);
 }
 
+/// The room in which a label is centred, about its centre before it is turned.
+constexpr QRectF LABEL_ROOM(-50, -10, 100, 20);
+constexpr int LABEL_FLAGS = Qt::AlignCenter | Qt::TextDontClip;
+
+QTransform placing(const ChartLabel &label)
+{
+    return QTransform::fromTranslate(label.centre.x(), label.centre.y()).rotate(label.rotation);
+}
+
 void paintLabels(QPainter &painter, const QList<ChartLabel> &labels, const QRectF &visible)
 {
-    constexpr QRectF room(-50, -10, 100, 20);
     for (const ChartLabel &label : labels) {
-        if (!room.translated(label.centre).intersects(visible))
+        if (!LABEL_ROOM.translated(label.centre).intersects(visible))
             continue;
         painter.save();
-        painter.translate(label.centre);
-        painter.rotate(label.rotation);
+        painter.setTransform(placing(label), true);
         painter.setFont(Axis::labelFont(label.strong));
         painter.setPen(Theme::text());
-        painter.drawText(room, Qt::AlignCenter | Qt::TextDontClip, label.text);
+        painter.drawText(LABEL_ROOM, LABEL_FLAGS, label.text);
         painter.restore();
     }
+}
+
+/// As far as the label's characters reach, measured as a text item measures its text.
+QRectF inkOf(const ChartLabel &label)
+{
+    const QFontMetricsF metrics(Axis::labelFont(label.strong));
+    return placing(label).mapRect(metrics.boundingRect(LABEL_ROOM, LABEL_FLAGS, label.text));
 }
 
 /// Keeps a scrolling scene off the y axis. `whole` is the chart, measured from the canvas.
@@ -78,6 +93,37 @@ void ChartPainter::follow(BaseChart *chart)
     update();
 }
 
+bool ChartPainter::scrolls() const
+{
+    return chart()->scene().canvasWidth > chart()->scene().canvas.width();
+}
+
+QList<QRectF> ChartPainter::paintedTexts() const
+{
+    if (!chart())
+        return {};
+    const ChartScene &scene = chart()->scene();
+    const QRectF visible = boundingRect().translated(-scene.canvas.topLeft());
+    QList<QRectF> texts;
+    const auto add = [&](const QRectF &ink) {
+        if (const QRectF shown = ink & visible; !shown.isEmpty())
+            texts.append(shown.translated(scene.canvas.topLeft()));
+    };
+    for (const ChartLabel &label : scene.yLabels)
+        add(inkOf(label));
+    const QPainterPath shown = scrolls() ? viewport(scene.canvas.size(), visible) : QPainterPath();
+    for (const ChartLabel &label : scene.xLabels) {
+        if (!scrolls()) {
+            add(inkOf(label));
+            continue;
+        }
+        QPainterPath ink;
+        ink.addRect(inkOf(label).translated(-chart()->scrollPosition(), 0));
+        add(shown.intersected(ink).boundingRect());
+    }
+    return texts;
+}
+
 void ChartPainter::paint(QPainter *painter)
 {
     if (!chart())
@@ -87,7 +133,7 @@ void ChartPainter::paint(QPainter *painter)
     painter->translate(scene.canvas.topLeft());
     paintLabels(*painter, scene.yLabels, visible);
 
-    if (scene.canvasWidth > scene.canvas.width()) {
+    if (scrolls()) {
         painter->setClipPath(viewport(scene.canvas.size(), visible), Qt::IntersectClip);
         painter->translate(-chart()->scrollPosition(), 0);
         visible.translate(chart()->scrollPosition(), 0);

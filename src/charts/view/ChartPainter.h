@@ -13,7 +13,10 @@ public:
     using ChartItem::ChartItem;
 
     void paint(QPainter *painter) override;
+    QList<QRectF> paintedTexts() const override;
 
 private:
     void follow(BaseChart *chart) override;
+    /// The scene is wider than the chart and moves through it.
+    bool scrolls() const;
 };

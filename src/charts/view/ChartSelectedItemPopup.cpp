@@ -1,5 +1,6 @@
 #include "charts/view/ChartSelectedItemPopup.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -8,20 +9,28 @@ constexpr qreal BORDER_WIDTH = 2;
 constexpr qreal FILL_OPACITY = 0.8;
 constexpr qreal RADIUS = ChartCallout::CIRCLE_RADIUS;
 
-void paintContent(QPainter &painter, const CalloutContent &content)
+constexpr int TEXT_FLAGS = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+
+/// Calls `write` with each text of the content, the room that it starts in, its font and its colour.
+template <typename Write>
+void layOut(const CalloutContent &content, Write write)
 {
-    const auto write = [&](const QString &text, QPointF corner, const QFont &font, const QColor &color) {
-        painter.setFont(font);
-        painter.setPen(color);
-        painter.drawText(QRectF(corner, QSizeF(1, ChartCallout::TEXT_HEIGHT)),
-                         Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-    };
-    write(content.title, {0, 0}, CalloutContent::titleFont(), content.titleInk.color());
+    const auto room = [](qreal x, qreal y) { return QRectF(x, y, 1, ChartCallout::TEXT_HEIGHT); };
+    write(content.title, room(0, 0), CalloutContent::titleFont(), content.titleInk.color());
     for (qsizetype i = 0; i < content.rows.size(); ++i) {
         const qreal y = content.rowY(i);
-        write(content.rows[i].caption, {0, y}, CalloutContent::captionFont(), Theme::strongText());
-        write(content.rows[i].value, {content.valueX(), y}, CalloutContent::valueFont(), Theme::strongText());
+        write(content.rows[i].caption, room(0, y), CalloutContent::captionFont(), Theme::strongText());
+        write(content.rows[i].value, room(content.valueX(), y), CalloutContent::valueFont(), Theme::strongText());
     }
+}
+
+void paintContent(QPainter &painter, const CalloutContent &content)
+{
+    layOut(content, [&](const QString &text, const QRectF &room, const QFont &font, const QColor &color) {
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(room, TEXT_FLAGS, text);
+    });
 }
 
 } // namespace
@@ -61,4 +70,18 @@ void ChartSelectedItemPopup::paint(QPainter *painter)
 
     painter->translate(callout.contentPosition());
     paintContent(*painter, callout.content);
+}
+
+QList<QRectF> ChartSelectedItemPopup::paintedTexts() const
+{
+    if (!chart() || !chart()->callout())
+        return {};
+    const ChartCallout &callout = *chart()->callout();
+    const QPointF origin = callout.anchor - position() + callout.contentPosition();
+    QList<QRectF> texts;
+    layOut(callout.content, [&](const QString &text, const QRectF &room, const QFont &font, const QColor &) {
+        if (!text.isEmpty())
+            texts.append(QFontMetricsF(font).boundingRect(room, TEXT_FLAGS, text).translated(origin));
+    });
+    return texts;
 }

@@ -12,6 +12,7 @@ public:
     using ChartItem::ChartItem;
 
     void paint(QPainter *painter) override;
+    QList<QRectF> paintedTexts() const override;
 
 private:
     void follow(BaseChart *chart) override;

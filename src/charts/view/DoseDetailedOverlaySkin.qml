@@ -17,32 +17,54 @@ Rectangle {
         anchors.fill: parent
     }
 
+    // As large as what it holds and the dialog padding around it, in the middle of the overlay.
     Rectangle {
-        anchors.fill: parent
-        anchors.margins: 40
+        id: panel
+
         color: Theme.page
+        height: content.height + 2 * Theme.dialogPadding
+        objectName: "doseDetailedPanel"
         radius: 7.5
-    }
+        width: content.width + 2 * Theme.dialogPadding
+        x: Math.round((skin.width - width) / 2)
+        y: Math.round((skin.height - height) / 2)
 
-    DoseDetailedChartSkin {
-        chart: skin.overlay.chart
-        height: 300
-        keepsSwipes: true
-        objectName: "doseDetailedChart"
-        width: 735
-        x: 50
-        y: 70
-    }
+        // The chart, with the exercise's picture in its ring rising above its top left corner, and the close button
+        // over its top right corner.
+        Item {
+            id: content
 
-    Button {
-        height: 40
-        iconName: "close"
-        objectName: "overlayCloseButton"
-        styleName: "icon"
-        width: 40
-        x: 740
-        y: 50
+            readonly property int ring: 2
+            readonly property int rise: 20
 
-        onClicked: skin.overlay.close()
+            height: chart.height + rise + ring
+            width: chart.width + ring
+            x: Theme.dialogPadding
+            y: Theme.dialogPadding
+
+            DoseDetailedChartSkin {
+                id: chart
+
+                chart: skin.overlay.chart
+                height: 300
+                keepsSwipes: true
+                objectName: "doseDetailedChart"
+                width: 735
+                x: content.ring
+                y: content.rise + content.ring
+            }
+
+            Button {
+                height: 40
+                iconName: "close"
+                objectName: "overlayCloseButton"
+                styleName: "icon"
+                width: 40
+                x: chart.x + 690
+                y: chart.y - content.rise
+
+                onClicked: skin.overlay.close()
+            }
+        }
     }
 }

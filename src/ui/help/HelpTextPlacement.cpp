@@ -160,6 +160,17 @@ void collect(const QQuickItem *item, qreal opacity, const QRectF &clip, const QR
                 found.controls.append(ink);
         }
     }
+    if (painted) {
+        // What a painted item paints outside its bounds does not show.
+        const QRectF shown = item->mapRectToScene(item->boundingRect()) & within;
+        for (const QRectF &text : painted->paintedTexts()) {
+            const QRectF ink = item->mapRectToScene(text) & shown;
+            if (!ink.isEmpty() && !hidden.contains(ink)) {
+                found.all.append(ink);
+                found.texts.append(ink);
+            }
+        }
+    }
     for (const QQuickItem *child : item->childItems())
         collect(child, opacity, within, hidden, found);
 }

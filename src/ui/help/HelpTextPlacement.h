@@ -26,7 +26,8 @@ struct Content
 {
     /// Texts, buttons, painted items that show content such as charts and pictures, and rules such as a field's.
     QList<QRectF> all;
-    /// The texts among `all`, each as far as its characters reach. A ground hides a text whole or leaves it whole.
+    /// The texts among `all`, those that painted items paint among them, each as far as its characters reach. A
+    /// ground hides a text whole or leaves it whole.
     QList<QRectF> texts;
     /// Rows of titles, such as a grid's column titles, which a help text often explains and must leave in sight even
     /// where it has a ground of its own. They are among `all` too.

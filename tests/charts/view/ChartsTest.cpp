@@ -1,6 +1,7 @@
 #include "charts/ChartSamples.h"
 #include "charts/geometry/Axis.h"
 #include "charts/popup/ChartPopups.h"
+#include "charts/view/ChartPainter.h"
 #include "charts/view/DoseDetailedChart.h"
 #include "support/QuickTest.h"
 
@@ -177,6 +178,44 @@ TEST_F(ChartsTest, ThePickersDaysMeetButNeverCrossOrLeaveTheData)
     EXPECT_FALSE(first.incrementEnabled() || last.decrementEnabled() || last.incrementEnabled());
     popup->rangeCallout()->commitValue();
     EXPECT_EQ(popup->window(), DayRange(5, 5));
+}
+
+TEST_F(ChartsTest, ThePainterTellsWhereItsLabelsShow)
+{
+    DoseDetailedChart chart;
+    chart.setSize({735, 300});
+    chart.setDataProvider(trialsOf(14, 50));
+    ChartPainter painter;
+    painter.setSize(chart.size());
+    painter.setChart(&chart);
+    const ChartScene &scene = chart.scene();
+    ASSERT_GT(scene.canvasWidth, scene.canvas.width() + 300) << "the trials scroll";
+    const auto shownAt = [&](const ChartLabel &label, qreal scroll) {
+        const QPointF centre = scene.canvas.topLeft() + label.centre - QPointF(scroll, 0);
+        return std::ranges::any_of(painter.paintedTexts(),
+                                   [&](const QRectF &text) { return QLineF(text.center(), centre).length() < 0.01; });
+    };
+
+    for (const ChartLabel &label : scene.yLabels)
+        EXPECT_TRUE(shownAt(label, 0)) << label.text.toStdString();
+    const ChartLabel &first = scene.xLabels.first();
+    EXPECT_TRUE(shownAt(first, 0)) << "the first trial's number";
+
+    chart.setScrollPosition(300);
+    for (const ChartLabel &label : scene.yLabels)
+        EXPECT_TRUE(shownAt(label, 0)) << "the y axis stays: " << label.text.toStdString();
+    EXPECT_FALSE(shownAt(first, 300)) << "scrolled out of the chart";
+    const auto middle = std::ranges::find_if(scene.xLabels, [&](const ChartLabel &label) {
+        return std::abs(label.centre.x() - 300 - scene.canvas.width() / 2) < 10;
+    });
+    ASSERT_NE(middle, scene.xLabels.end());
+    EXPECT_TRUE(shownAt(*middle, 300));
+    for (const QRectF &text : painter.paintedTexts()) {
+        EXPECT_TRUE(QRectF({}, chart.size()).contains(text));
+        if (text.top() > scene.canvas.bottom()) {
+            EXPECT_LE(text.right(), scene.canvas.right()) << "cut where the scrolling labels are";
+        }
+    }
 }
 
 } // namespace

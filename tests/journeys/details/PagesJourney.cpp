@@ -122,6 +122,7 @@ TEST_F(PagesJourney, ACoachWalksThroughTheSessionDays)
     EXPECT_TRUE(isShown("doseDetailedOverlay"));
     EXPECT_EQ(view->detailedTimeGraphComponent()->selectedId(), exercises.at(1).gameid);
     screenshot("details-session-trials");
+    EXPECT_TRUE(keepsDialogPadding(find("doseDetailedOverlay"), find("doseDetailedPanel")));
     turnTo(0);
     turnTo(2);
     EXPECT_FALSE(isShown("doseDetailedOverlay"));

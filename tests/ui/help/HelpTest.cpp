@@ -1,6 +1,7 @@
 #include "support/QuickTest.h"
 #include "support/ScopedTest.h"
 
+#include "ui/components/PaintedItem.h"
 #include "ui/help/HelpOverlay.h"
 #include "ui/help/HelpTextPlacement.h"
 
@@ -205,4 +206,34 @@ TEST_F(HelpContentTest, FieldsRulesRowsOfTitlesAndControlsCountAsWhatAHelpTextKe
         EXPECT_FALSE(found.intersects(screen->mapRectToScene({0, 140, 600, 130})))
             << "neither a clear line nor a ground is content";
     }
+}
+
+TEST_F(HelpContentTest, TheTextsThatAnItemPaintsCountAsTextsAndAGroundLeavesThemWhole)
+{
+    /// Paints texts, as a chart paints the labels of its axes.
+    struct PaintedLabels : PaintedItem
+    {
+        QList<QRectF> labels;
+        void paint(QPainter *) override {}
+        QList<QRectF> paintedTexts() const override { return labels; }
+    };
+    QQuickItem *screen = load("Item { width: 900; height: 700 }");
+    PaintedLabels chart;
+    chart.setParentItem(screen);
+    chart.setSize({900, 700});
+    // Where a ground over the bubble's place would cut it; one half out of the chart; one wholly out of it.
+    const QRectF label(300, 150, 30, 15);
+    chart.labels = {label, {-10, 200, 20, 15}, {-40, 300, 20, 15}};
+
+    const HelpTextPlacement::Content content = HelpTextPlacement::visibleContent(screen);
+    const QList<QRectF> inScene{chart.mapRectToScene(label), chart.mapRectToScene({0, 200, 10, 15})};
+    EXPECT_EQ(content.texts, inScene) << "as far as the chart shows them";
+    for (const QRectF &text : inScene)
+        EXPECT_TRUE(content.all.contains(text));
+
+    HelpPage page({.labelX = 100, .labelY = 100}, {.room = {0, 0, 900, 700}, .screen = content});
+    page.setTextHeight(60);
+    ASSERT_TRUE(page.isTextBacked()) << "over the chart";
+    const QRectF ground = page.textBlock() + (QMarginsF() + HelpTextPlacement::GROUND_MARGIN);
+    EXPECT_TRUE(!ground.intersects(inScene.first()) || ground.contains(inScene.first())) << "the label stays whole";
 }
