@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavlet.Ui
 import Pavlet.Details
@@ -91,11 +92,21 @@ Item {
                 width: parent.width + radius
             }
 
-            Icon {
-                anchors.centerIn: parent
-                color: Theme.accent
-                name: skin.view.isWide ? "chevron_right" : "chevron_left"
-                size: 28
+            // Both glyphs are laid out once: swapping one glyph for the other in the frame where the panel crosses the
+            // middle would lay out its text anew in the middle of a slide.
+            Repeater {
+                model: ["chevron_left", "chevron_right"]
+
+                Icon {
+                    required property int index
+                    required property string modelData
+
+                    anchors.centerIn: parent
+                    color: Theme.accent
+                    name: modelData
+                    size: 28
+                    visible: skin.view.isWide === (index === 1)
+                }
             }
 
             // The help's veil begins at the navigation panel's edge; over the tab left of it, it is drawn here.
