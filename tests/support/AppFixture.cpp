@@ -305,9 +305,9 @@ testing::AssertionResult AppFixture::liesWithin(const QRectF &shape, const QRect
 
 testing::AssertionResult AppFixture::keepsDialogPadding(const QQuickItem *dialog, const QQuickItem *ground)
 {
-    if (!dialog)
-        return testing::AssertionFailure() << "no dialog shows";
-    const QRectF room = UIUtil::globalRect(ground ? ground : dialog) - (QMarginsF() + Theme::dialogPadding());
+    if (!dialog || !ground)
+        return testing::AssertionFailure() << (dialog ? "the dialog has no such ground" : "no dialog shows");
+    const QRectF room = UIUtil::globalRect(ground) - (QMarginsF() + Theme::dialogPadding());
     for (const QRectF &content : HelpTextPlacement::visibleContent(dialog).all) {
         if (testing::AssertionResult within = liesWithin(UIUtil::sceneToGlobal(content), room); !within)
             return within << ", the dialog's ground less its padding";

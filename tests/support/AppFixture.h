@@ -66,8 +66,8 @@ protected:
     /// `left` ends at least `gap` before `right` begins.
     static testing::AssertionResult standApart(const QRectF &left, const QRectF &right, qreal gap);
     /// All that `dialog` shows, the labels that it paints among it, keeps the dialog padding from the edges of its
-    /// ground, which is the dialog itself unless given.
-    static testing::AssertionResult keepsDialogPadding(const QQuickItem *dialog, const QQuickItem *ground = nullptr);
+    /// ground, which may be the dialog itself.
+    static testing::AssertionResult keepsDialogPadding(const QQuickItem *dialog, const QQuickItem *ground);
 
     StandIn standIn;
 
