@@ -63,39 +63,54 @@ TEST_F(AxisTest, DayLabelsStepEvenlyAndEachStandsUnderItsNumber)
 
 TEST_F(AxisTest, EveryDayRangeGetsLabelsEnoughInEqualWholeSteps)
 {
-    // A column chart asks for one to four labels by its number of columns, five beyond twelve, and two where its
-    // range is a single day; the line, level and trial charts ask for five.
-    for (const int count : {1, 2, 3, 4, 5}) {
+    const auto expectReadable = [this](int first, int last, int count) {
+        const qreal width = frame.canvas.width();
         frame.horizontalLabelsCount = count;
-        for (int first = 0; first <= 60; ++first) {
-            for (int last = first + 1; last <= 180; ++last) {
-                const ChartScene scene =
-                    Axis::emptyScene(frame, {.minValueX = double(first), .maxValueX = double(last), .maxValueY = 4});
-                const QList<ChartLabel> &labels = scene.xLabels;
-                const std::string range = std::to_string(first) + "-" + std::to_string(last) + " asking "
-                                          + std::to_string(count) + ": " + textOf(labels).toStdString();
-                QList<double> values;
-                for (const ChartLabel &label : labels) {
-                    values.append(label.text.toDouble());
-                    EXPECT_EQ(values.last(), std::round(values.last())) << range;
-                    EXPECT_DOUBLE_EQ(label.centre.x(), 540.0 * (values.last() - first) / (last - first)) << range;
-                }
-                if (last - first == 1) {
-                    EXPECT_EQ(values, QList<double>({double(first), double(last)})) << range;
-                    continue;
-                }
-                ASSERT_GE(values.size(), 3) << range;
-                EXPECT_LE(values.size(), std::max(7, count + 3)) << range;
-                EXPECT_GE(values.first(), first) << range;
-                EXPECT_LE(values.last(), last) << range;
-                const double step = values[1] - values[0];
-                for (qsizetype i = 1; i < values.size(); ++i)
-                    EXPECT_EQ(values[i] - values[i - 1], step) << range;
-                // The count's own labels from end to end, or a round step.
-                const bool own = values.size() == count && values.first() == first && values.last() == last;
-                const double power = std::pow(10, std::floor(std::log10(step)));
-                EXPECT_TRUE(own || step == power || step == 2 * power || step == 5 * power) << range;
-            }
+        const ChartScene scene =
+            Axis::emptyScene(frame, {.minValueX = double(first), .maxValueX = double(last), .maxValueY = 4});
+        const std::string range = std::to_string(first) + "-" + std::to_string(last) + " asking "
+                                  + std::to_string(count) + " at " + std::to_string(int(width)) + ": "
+                                  + textOf(scene.xLabels).toStdString();
+        QList<double> values;
+        qreal right = -width;
+        for (const ChartLabel &label : scene.xLabels) {
+            values.append(label.text.toDouble());
+            EXPECT_EQ(values.last(), std::round(values.last())) << range;
+            EXPECT_DOUBLE_EQ(label.centre.x(), width * (values.last() - first) / (last - first)) << range;
+            // Clear of the label before it by a blank.
+            const qreal half = Axis::labelWidth(label.text) / 2;
+            EXPECT_GE(label.centre.x() - half, right + Axis::labelWidth(" ")) << range;
+            right = label.centre.x() + half;
+        }
+        if (last - first == 1) {
+            EXPECT_EQ(values, QList<double>({double(first), double(last)})) << range;
+            return;
+        }
+        ASSERT_GE(values.size(), 3) << range;
+        EXPECT_LE(values.size(), std::max(7, count + 3)) << range;
+        EXPECT_GE(values.first(), first) << range;
+        EXPECT_LE(values.last(), last) << range;
+        const double step = values[1] - values[0];
+        for (qsizetype i = 1; i < values.size(); ++i)
+            EXPECT_EQ(values[i] - values[i - 1], step) << range;
+        // The count's own labels from end to end, or a round step.
+        const bool own = values.size() == count && values.first() == first && values.last() == last;
+        const double power = std::pow(10, std::floor(std::log10(step)));
+        EXPECT_TRUE(own || step == power || step == 2 * power || step == 5 * power) << range;
+    };
+    // A column chart asks for one to four labels by its number of columns, five beyond twelve, and two where its
+    // range is a single day; the line, level and trial charts ask for five. An enlarged chart, 640 wide, shows any of
+    // its days; a small one starts at day 0, and is at its narrowest a small column chart (199) or, where it asks for
+    // five, an exercise's tile (131).
+    for (const int count : {1, 2, 3, 4, 5}) {
+        for (int last = 1; last <= 180; ++last) {
+            frame.canvas.setWidth(count < 5 ? 199 : 131);
+            expectReadable(0, last, count);
+            frame.canvas.setWidth(640);
+            for (int first = 0; first <= 60 && first < last; ++first)
+                expectReadable(first, last, count);
+            if (HasFatalFailure())
+                return;
         }
     }
 }

@@ -117,7 +117,8 @@ protected:
         ASSERT_EQ(text("rangeSelector"), QString("%1-%2 ").arg(first).arg(last) + localized("sessions"));
     }
 
-    /// The enlarged chart's day labels, after checking that each stands under its own bar and clear of the next.
+    /// The enlarged chart's day labels, after checking that each stands under its own bar and clear of the one before
+    /// it by a blank.
     QString barLabels() const
     {
         const auto &chart = static_cast<const RecordChart &>(chartOf("enlargedChart"));
@@ -132,13 +133,11 @@ protected:
             else
                 EXPECT_DOUBLE_EQ(label.centre.x(), bar->anchor.x()) << label.text.toStdString();
             const qreal half = Axis::labelWidth(label.text) / 2;
-            EXPECT_GE(label.centre.x() - half, right + LABELS_APART) << label.text.toStdString();
+            EXPECT_GE(label.centre.x() - half, right + Axis::labelWidth(" ")) << label.text.toStdString();
             right = label.centre.x() + half;
         }
         return textOf(scene.xLabels);
     }
-
-    static constexpr qreal LABELS_APART = 4;
 
     /// Opens the enlarged chart, confirms its range unchanged, then narrows it to its first two sessions.
     void expectTheAxisToSpanTheRange(const Target &small)
