@@ -10,9 +10,10 @@ constexpr qreal Y_LABELS_RIGHT = -10;
 constexpr qreal Y_LABELS_LIFT = 2;
 /// Labels that stand closer than this would touch.
 constexpr qreal LEAST_Y_STEP = 11;
-/// A range of three numbers or more gets at least this many labels, and no more than the larger of the most and the
-/// count asked plus the more.
+/// A range of three numbers or more gets at least this many labels, so that their step can be read off,
 constexpr qsizetype MIN_LABELS = 3;
+/// and no more than this many, or than the count asked and this many more where that is larger, so that they don't
+/// crowd the axis.
 constexpr qsizetype MOST_LABELS = 7;
 constexpr qsizetype MORE_LABELS = 3;
 

@@ -63,11 +63,18 @@ TEST_F(AxisTest, DayLabelsStepEvenlyAndEachStandsUnderItsNumber)
 
 TEST_F(AxisTest, EveryDayRangeGetsLabelsEnoughInEqualWholeSteps)
 {
-    const auto expectReadable = [this](int first, int last, int count) {
+    QHash<QString, qreal> widths;
+    const auto widthOf = [&widths](const QString &text) {
+        if (!widths.contains(text))
+            widths.insert(text, Axis::labelWidth(text));
+        return widths[text];
+    };
+    const auto expectReadable = [&](int first, int last, int count) {
         const qreal width = frame.canvas.width();
-        frame.horizontalLabelsCount = count;
-        const ChartScene scene =
-            Axis::emptyScene(frame, {.minValueX = double(first), .maxValueX = double(last), .maxValueY = 4});
+        ChartScene scene{.canvas = frame.canvas,
+                         .canvasWidth = width,
+                         .ranges = {.minValueX = double(first), .maxValueX = double(last), .maxValueY = 4}};
+        scene.xLabels = Axis::xLabels(scene, count);
         const std::string range = std::to_string(first) + "-" + std::to_string(last) + " asking "
                                   + std::to_string(count) + " at " + std::to_string(int(width)) + ": "
                                   + textOf(scene.xLabels).toStdString();
@@ -78,8 +85,8 @@ TEST_F(AxisTest, EveryDayRangeGetsLabelsEnoughInEqualWholeSteps)
             EXPECT_EQ(values.last(), std::round(values.last())) << range;
             EXPECT_DOUBLE_EQ(label.centre.x(), width * (values.last() - first) / (last - first)) << range;
             // Clear of the label before it by a blank.
-            const qreal half = Axis::labelWidth(label.text) / 2;
-            EXPECT_GE(label.centre.x() - half, right + Axis::labelWidth(" ")) << range;
+            const qreal half = widthOf(label.text) / 2;
+            EXPECT_GE(label.centre.x() - half, right + widthOf(" ")) << range;
             right = label.centre.x() + half;
         }
         if (last - first == 1) {
