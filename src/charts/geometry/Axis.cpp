@@ -10,6 +10,12 @@ constexpr qreal Y_LABELS_RIGHT = -10;
 constexpr qreal Y_LABELS_LIFT = 2;
 /// Labels that stand closer than this would touch.
 constexpr qreal LEAST_Y_STEP = 11;
+/// A range of three numbers or more gets at least this many labels, so that their step can be read off,
+constexpr qsizetype MIN_LABELS = 3;
+/// and no more than this many, or than the count asked and this many more where that is larger, so that they don't
+/// crowd the axis.
+constexpr qsizetype MOST_LABELS = 7;
+constexpr qsizetype MORE_LABELS = 3;
 
 /// How far down the grid line with that index lies.
 double share(qsizetype index, qsizetype count)
@@ -35,24 +41,29 @@ QList<double> Axis::labelValues(double min, double max, int count)
         return {};
     const double first = std::ceil(min);
     const double last = std::floor(max);
-    const int intervals = count - 1;
-    if (intervals < 1 || last <= first)
+    if (last <= first)
         return {Ecma::round(min)};
-    QList<double> values;
+    // Two sessions are each named: one label would read as a range of one.
+    if (last - first == 1)
+        return {first, last};
+    const int intervals = count - 1;
     // Labels that already fall on whole numbers in equal steps from end to end stay, as 0, 7, 14, 21 and 28 do.
-    if (std::fmod(last - first, intervals) == 0) {
+    QList<double> values;
+    if (intervals >= MIN_LABELS - 1 && std::fmod(last - first, intervals) == 0) {
         for (int i = 0; i <= intervals; ++i)
             values.append(first + i * (last - first) / intervals);
         return values;
     }
     // Elsewhere the multiples of one, two or five times a power of ten whose number comes nearest to `count`, and of
-    // two as near the fewer, as charting libraries step their axes.
+    // two as near the fewer, as charting libraries step their axes; but never so few that a steady step cannot be
+    // read off, nor so many that they crowd the axis.
+    const qsizetype most = std::max(MOST_LABELS, count + MORE_LABELS);
     for (double power = 1; power <= last - first; power *= 10) {
         for (const double step : {power, 2 * power, 5 * power}) {
             QList<double> multiples;
             for (double value = std::ceil(first / step) * step; value <= last; value += step)
                 multiples.append(value);
-            if (step <= last - first
+            if (multiples.size() >= MIN_LABELS && multiples.size() <= most
                 && (values.isEmpty() || std::abs(multiples.size() - count) <= std::abs(values.size() - count)))
                 values = std::move(multiples);
         }

@@ -15,8 +15,10 @@ QFont labelFont(bool strong = false);
 qreal labelWidth(const QString &text, bool strong = false);
 
 /// The whole numbers that about `count` labels from `min` to `max` name, in equal steps and rising order: the ends and
-/// `count` - 2 between them where those are whole, else the multiples of one, two or five times a power of ten; none
-/// when both are 0. Each label stands at the place of its own number, and none beyond the ends.
+/// `count` - 2 between them where those are whole, else the multiples of one, two or five times a power of ten. A range
+/// of three numbers or more gets three to seven labels (up to `count` + 3 where that is more), one of two numbers
+/// both, one of a single number that one, and 0 to 0 none. Each label stands at the place of its own number, and none
+/// beyond the ends.
 QList<double> labelValues(double min, double max, int count);
 /// The labels of a scene's ranges.
 QList<double> xValues(const ChartRanges &ranges, int count);

@@ -139,20 +139,35 @@ TEST_F(ChartLayoutsTest, ALineHasItsBaselineItsPeakAndRoundHitAreas)
 
 TEST_F(ChartLayoutsTest, ColumnLabelsStandUnderTheDaysThatTheyName)
 {
+    ChartFrame enlarged = frame;
+    enlarged.validateMinimum = true;
+    const auto window = [&](int first, int last) {
+        enlarged.window = {first, last};
+        return enlarged;
+    };
     const struct
     {
         ChartPoints points;
+        ChartFrame frame;
         const char *labels;
-    } cases[] = {{daysUpTo(26), "0 5 10 15 20 25"},
-                 {daysUpTo(6), "0 2 4 6"},
-                 {days({0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16}), "0 4 8 12 16"},
-                 {days({0, 8}), "0"}};
-    for (const auto &[points, labels] : cases) {
-        const ChartScene scene = ChartLayouts::columns(points, frame);
-        EXPECT_EQ(textOf(scene.xLabels), labels);
+    } cases[] = {{daysUpTo(26), frame, "0 5 10 15 20 25"},
+                 {daysUpTo(6), frame, "0 2 4 6"},
+                 {days({0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16}), frame, "0 4 8 12 16"},
+                 {days({0, 8}), frame, "0 2 4 6 8"},
+                 {days({9, 10}), window(9, 10), "9 10"},
+                 {days({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), window(1, 12), "2 4 6 8 10 12"},
+                 {days({3, 4, 5}), window(3, 5), "3 4 5"}};
+    for (const auto &[points, shown, labels] : cases) {
+        const ChartScene scene = ChartLayouts::columns(points, shown);
+        EXPECT_EQ(textOf(scene.xLabels), QString(labels));
+        const qreal width = scene.bars.first().rect.width();
         for (const ChartLabel &label : scene.xLabels) {
-            const auto day = std::ranges::find(points, label.text.toDouble(), &ChartPoint::x);
-            EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[day - points.begin()].anchor.x()) << labels;
+            // Under its day's column, or where that column would stand.
+            const double day = label.text.toDouble();
+            EXPECT_DOUBLE_EQ(label.centre.x(), scene.xOf(day, scene.canvasWidth - width) + width / 2) << labels;
+            if (const auto column = std::ranges::find(points, day, &ChartPoint::x); column != points.end()) {
+                EXPECT_DOUBLE_EQ(label.centre.x(), scene.items[column - points.begin()].anchor.x()) << labels;
+            }
         }
     }
     EXPECT_DOUBLE_EQ(ChartLayouts::columns(daysUpTo(26), frame).bars.first().rect.width(), 540.0 / 54);

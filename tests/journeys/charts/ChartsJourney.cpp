@@ -1,5 +1,7 @@
 #include "ChartSheet.h"
+#include "charts/ChartSamples.h"
 #include "charts/business/GraphEvents.h"
+#include "charts/geometry/Axis.h"
 #include "charts/popup/ChartPopups.h"
 #include "charts/util/DayLists.h"
 #include "charts/vo/SessionDosesVO.h"
@@ -104,6 +106,39 @@ protected:
         return QString("%1-%2 ").arg(scene.ranges.minValueX).arg(scene.ranges.maxValueX) + localized("sessions");
     }
 
+    /// Narrows the open enlarged chart's range through the picker, as a finger steps it, from the range it shows.
+    void narrowTo(int first, int last)
+    {
+        const QStringList shown = text("rangeSelector").section(' ', 0, 0).split('-');
+        tap("rangeSelector");
+        step("minDisplay", "incrementButton", first - shown.first().toInt());
+        step("maxDisplay", "decrementButton", shown.last().toInt() - last);
+        tap("confirmButton");
+        ASSERT_EQ(text("rangeSelector"), QString("%1-%2 ").arg(first).arg(last) + localized("sessions"));
+    }
+
+    /// The enlarged chart's day labels, after checking that each stands under its own bar and clear of the one before
+    /// it by a blank.
+    QString barLabels() const
+    {
+        const auto &chart = static_cast<const RecordChart &>(chartOf("enlargedChart"));
+        const ChartScene &scene = chart.scene();
+        qreal right = -std::numeric_limits<qreal>::infinity();
+        for (const ChartLabel &label : scene.xLabels) {
+            const auto bar = std::ranges::find_if(scene.items, [&](const ChartItemRenderer &item) {
+                return chart.dataProvider().at(item.index)[chart.propertyX()].toNumber() == label.text.toDouble();
+            });
+            if (bar == scene.items.end())
+                ADD_FAILURE() << "no bar under " << label.text.toStdString();
+            else
+                EXPECT_DOUBLE_EQ(label.centre.x(), bar->anchor.x()) << label.text.toStdString();
+            const qreal half = Axis::labelWidth(label.text) / 2;
+            EXPECT_GE(label.centre.x() - half, right + Axis::labelWidth(" ")) << label.text.toStdString();
+            right = label.centre.x() + half;
+        }
+        return textOf(scene.xLabels);
+    }
+
     /// Opens the enlarged chart, confirms its range unchanged, then narrows it to its first two sessions.
     void expectTheAxisToSpanTheRange(const Target &small)
     {
@@ -124,6 +159,9 @@ protected:
         tap("confirmButton");
         EXPECT_EQ(text("rangeSelector"), QString("%1-%2 ").arg(first).arg(last) + localized("sessions"));
         EXPECT_EQ(axisSpan(), text("rangeSelector")) << "narrowed";
+        EXPECT_EQ(textOf(chartOf("enlargedChart").scene().xLabels),
+                  first == last ? QString::number(first) : QString("%1 %2").arg(first).arg(last))
+            << "both sessions named";
         tap("closeIconGroup");
     }
 };
@@ -174,6 +212,28 @@ TEST_F(ChartsJourney, EveryEnlargedChartsDayAxisSpansTheSessionsThatItsRangeName
     showDayCharts();
     expectTheAxisToSpanTheRange("indexChart");
     expectTheAxisToSpanTheRange("timeChart");
+}
+
+TEST_F(ChartsJourney, AnEnlargedBarChartNamesSessionsEnoughToReadOff)
+{
+    showDayCharts();
+    for (const char *small : {"indexChart", "timeChart"}) {
+        tap(small);
+        narrowTo(1, 12);
+        const QStringList twelve = barLabels().split(' ');
+        const std::string read = std::string(small) + ": " + twelve.join(' ').toStdString();
+        EXPECT_GE(twelve.size(), 3) << read;
+        for (qsizetype i = 2; i < twelve.size(); ++i)
+            EXPECT_EQ(twelve[i].toInt() - twelve[i - 1].toInt(), twelve[1].toInt() - twelve[0].toInt()) << read;
+        EXPECT_GE(twelve.first().toInt(), 1) << read;
+        EXPECT_LE(twelve.last().toInt(), 12) << read;
+        screenshot(QString("charts-%1-twelve").arg(small));
+
+        narrowTo(9, 10);
+        EXPECT_EQ(barLabels(), QString("9 10")) << small;
+        screenshot(QString("charts-%1-two").arg(small));
+        tap("closeIconGroup");
+    }
 }
 
 TEST_F(ChartsJourney, AnEnlargedExercisesDayAxisSpansTheSessionsThatItsRangeNames)

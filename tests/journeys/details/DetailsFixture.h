@@ -56,7 +56,8 @@ protected:
         settle();
     }
 
-    /// Each day label and bubble of the page's charts lies whole within its chart and within the page's margins.
+    /// Each day label and bubble of the page's charts lies whole within its chart and within the page's margins, and
+    /// each label clear of the one before it by a blank.
     void expectChartsWithinTheMargins(const char *pageName)
     {
         QQuickItem *page = find(pageName);
@@ -71,9 +72,12 @@ protected:
             const std::string name = skin->objectName().toStdString();
             const BaseChart &chart = *skin->property("chart").value<BaseChart *>();
             ASSERT_FALSE(chart.scene().xLabels.isEmpty()) << name;
+            qreal right = -std::numeric_limits<qreal>::infinity();
             for (const ChartLabel &label : chart.scene().xLabels) {
                 const qreal half = Axis::labelWidth(label.text, label.strong) / 2;
                 const qreal centre = chart.mapFromScene(label.centre).x();
+                EXPECT_GE(centre - half, right + Axis::labelWidth(" ")) << name << " " << label.text.toStdString();
+                right = centre + half;
                 const QRectF chartBounds = bounds(skin);
                 const QRectF text(chartBounds.left() + centre - half, chartBounds.top(), 2 * half,
                                   chartBounds.height());
