@@ -377,6 +377,7 @@ TEST_F(PanelJourney, APageUnderTheFingerThatDragsThePanelOutShowsWhatItWillShow)
         open(trainee, SIMPLE);
         holdOut();
         if (heldBack) {
+            screenshot(QString("details-held-out-") + trainee);
             const QRectF drawn = drawnOnPage(paintedWhole());
             EXPECT_LE(drawn.width(), 41) << "a spinner, and nothing of an empty page";
             EXPECT_LE(drawn.height(), 41) << "a spinner, and nothing of an empty page";
