@@ -36,6 +36,18 @@ QString differences(const QImage &seen, const QImage &expected)
         .arg(where.bottom());
 }
 
+int differingPixels(const QImage &seen, const QImage &expected)
+{
+    if (seen.size() != expected.size())
+        return int(expected.width() * expected.height());
+    int count = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x)
+            count += seen.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 class PanelJourney : public DetailsFixture
@@ -60,19 +72,20 @@ protected:
     void holdOut()
     {
         pressOn("trainingSimpleView", QPointF(150, 300 + 20 * m_holds++));
-        moveBy({-700, 0});
-        ASSERT_EQ(panel()->x(), 61) << "the whole page is in sight";
+        // A little beyond where the panel stops.
+        moveBy({AppConsts::NAVIGATION_PANEL_WIDTH - TrainingDetailsPanel::SWIPE_BUTTON_WIDTH - panel()->x() - 40, 0});
+        ASSERT_EQ(panel()->extendedViewAlpha(), 1) << "the whole page is in sight";
     }
 
     /// Where a picture of the screen shows anything but the ground of the wide panel's page, between the page's
-    /// header and its dots. In design pixels.
+    /// header and its dots, and clear of the panel's border. In design pixels.
     static QRectF drawnOnPage(const QImage &screen)
     {
         const double pixels = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
         const QTransform toScreen =
             QTransform::fromScale(pixels, StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_Y());
         const QRect area = toScreen
-                               .mapRect(QRectF(QPointF(AppConsts::NAVIGATION_PANEL_WIDTH + 2, 70),
+                               .mapRect(QRectF(QPointF(AppConsts::NAVIGATION_PANEL_WIDTH + Theme::space8(), 70),
                                                QPointF(StyleConst::APP_WIDTH(), 690)))
                                .toAlignedRect()
                                .intersected(screen.rect());
@@ -390,6 +403,9 @@ TEST_F(PanelJourney, APageUnderTheFingerThatDragsThePanelOutShowsWhatItWillShow)
         settle();
         ASSERT_EQ(panel()->state(), EXTENDED);
         expectTheTraineesStatistics();
-        EXPECT_EQ(differences(held, paintedWhole()), "") << "under the finger the page showed what it shows now";
+        // On a screen scaled unevenly a picture of the page may draw a glyph's edge a shade apart from the page itself.
+        const QImage now = paintedWhole();
+        EXPECT_LE(differingPixels(held, now), 200)
+            << differences(held, now).toStdString() << ": under the finger the page showed what it shows now";
     }
 }
