@@ -31,16 +31,19 @@ void BaseDataView::setData(ViewVO *data)
         connect(data, &ViewVO::clear, context, [this] {
             onViewDataClear();
             emit loadFailedChanged();
+            updateDataState();
         });
         connect(data, &ViewVO::failed, context, [this] {
             hideActivityIndicator();
             emit loadFailedChanged();
+            updateDataState();
         });
     }
     emit loadFailedChanged();
     // A page can be built after its load has already failed.
     m_loadAbandoned = UIController::instance()->isReportingFailure();
     invalidateData();
+    setHoldsData(false);
     onViewDataChange();
 }
 
@@ -50,12 +53,14 @@ void BaseDataView::show()
     onViewDataChange();
     derasterize();
     m_shownBefore = true;
+    updateDataState();
 }
 
 void BaseDataView::hide()
 {
     m_shown = false;
     onViewDataChange();
+    updateDataState();
     if (!m_shownBefore)
         return;
     // The keyboard goes with the view's own fields only: a panel that leaves while the user types in the screen
@@ -67,16 +72,21 @@ void BaseDataView::hide()
         derasterize();
 }
 
+void BaseDataView::setStandingBy(bool standingBy)
+{
+    m_standingBy = standingBy;
+    onViewDataChange();
+}
+
 void BaseDataView::onViewDataChange()
 {
-    if (!m_shown) {
+    if (!m_shown)
         hideActivityIndicator();
-        return;
-    }
-    if (!m_dataInvalid || ((m_loadAbandoned || (data() && data()->hasFailed())) && !isComplete()))
+    if (!(m_shown || m_standingBy) || !m_dataInvalid || !mayComplete())
         return;
 
-    showActivityIndicator();
+    if (m_shown)
+        showActivityIndicator();
     if (isComplete()) {
         m_dataInvalid = false;
         emit viewDataLoaded();
@@ -87,7 +97,11 @@ void BaseDataView::onViewDataChange()
 void BaseDataView::commit()
 {
     commitData();
+    setHoldsData(true);
     MeasureUtil::callAfterFourFrames(m_commit.context(), [this] { hideActivityIndicator(); });
+    // A snapshot taken while the view waited, as one under a finger is, shows its data too.
+    constexpr int SNAPSHOT_DELAY = 10;
+    MeasureUtil::callAfterNFrames(SNAPSHOT_DELAY, m_commit.context(), [this] { invalidateCachedImage(); });
 }
 
 void BaseDataView::onViewDataClear()
@@ -95,6 +109,7 @@ void BaseDataView::onViewDataClear()
     m_commit.reset();
     m_loadAbandoned = UIController::instance()->isReportingFailure();
     invalidateData();
+    setHoldsData(false);
     derasterize();
     clearView();
     MeasureUtil::callAfterFourFrames(this, [this] { onViewDataChange(); });
@@ -104,6 +119,25 @@ void BaseDataView::onLoadsAbandoned()
 {
     m_loadAbandoned = true;
     m_holdsSpinner = false;
+    updateDataState();
+}
+
+void BaseDataView::setHoldsData(bool holds)
+{
+    m_holdsData = holds;
+    updateDataState();
+}
+
+bool BaseDataView::waitsUnseen() const
+{
+    return !m_shown && !m_holdsData && mayComplete();
+}
+
+void BaseDataView::updateDataState()
+{
+    const std::pair state{holdsData(), waitsUnseen()};
+    if (std::exchange(m_dataState, state) != state)
+        emit dataStateChanged();
 }
 
 void BaseDataView::showActivityIndicator()

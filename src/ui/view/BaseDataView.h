@@ -3,6 +3,8 @@
 #include "base/util/CallScope.h"
 #include "ui/view/CachedView.h"
 
+#include <utility>
+
 /// A view that waits for its record under the spinner, fills itself when the record is complete, and empties itself
 /// when the record is reset. Its container calls `show` and `hide`; a screen calls them as it is (de)activated.
 class BaseDataView : public CachedView
@@ -12,6 +14,12 @@ class BaseDataView : public CachedView
     QML_UNCREATABLE("")
     /// The record's load has ended without completing it: the view has nothing to show until it is reloaded.
     Q_PROPERTY(bool loadFailed READ hasLoadFailed NOTIFY loadFailedChanged)
+    /// The view has filled itself from its complete record since it was given that record or the record was emptied.
+    /// Until then what it holds is empty, or another load's, and its skin shows none of it.
+    Q_PROPERTY(bool holdsData READ holdsData NOTIFY dataStateChanged)
+    /// The view has yet to fill itself, and may still, while it is not shown, as under a finger or in a slide, where
+    /// the application's spinner does not stand for it: its skin shows a spinner of its own.
+    Q_PROPERTY(bool waitsUnseen READ waitsUnseen NOTIFY dataStateChanged)
 
 public:
     explicit BaseDataView(QObject *parent = nullptr);
@@ -23,12 +31,18 @@ public:
 
     bool isShown() const { return m_shown; }
     bool hasLoadFailed() const;
+    bool holdsData() const { return m_holdsData && !hasLoadFailed(); }
+    bool waitsUnseen() const;
     virtual void show();
     virtual void hide();
+    /// Keeps the view filled from its record while it is hidden, for a view that comes into sight without being shown
+    /// first, as the panel's first page does under the finger that drags the panel out. It raises no spinner meanwhile.
+    void setStandingBy(bool standingBy);
 
 signals:
     void viewDataLoaded();
     void loadFailedChanged();
+    void dataStateChanged();
     /// Asks the paged container that holds this view to turn to another page.
     void goToView(int fromIndex, int toIndex);
 
@@ -50,13 +64,21 @@ private:
     void onViewDataClear();
     void onLoadsAbandoned();
     bool isComplete() const { return data() && data()->allDataLoaded(); }
+    /// Neither the record's failure nor a failure report has ended the wait for it.
+    bool mayComplete() const { return isComplete() || !(m_loadAbandoned || (data() && data()->hasFailed())); }
+    void setHoldsData(bool holds);
+    void updateDataState();
 
     CallScope m_recordConnections;
     /// The commit a few frames after the record is complete. Another record, or this one emptied for a newer load,
     /// drops it: what it would show is no longer that load's answer.
     CallScope m_commit{m_recordConnections};
     bool m_dataInvalid = true;
+    bool m_holdsData = false;
     bool m_shown = false;
+    bool m_standingBy = false;
+    /// As last announced.
+    std::pair<bool, bool> m_dataState{false, false};
     bool m_shownBefore = false;
     bool m_holdsSpinner = false;
     bool m_loadAbandoned = false; ///< The record will not become complete, so no spinner may wait for it.

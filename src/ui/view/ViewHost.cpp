@@ -166,6 +166,8 @@ void ViewHost::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && isVisible() && !m_skin && isComponentComplete())
         loadSkin();
+    else if (change == ItemVisibleHasChanged && isVisible() && m_content == Content::None)
+        updateSnapshot();
     // Whether a snapshot is taken depends on the window's renderer.
     if (change == ItemSceneChange && value.window)
         updateSnapshot();
@@ -254,7 +256,9 @@ void ViewHost::updateSnapshot()
     const bool rasterized = static_cast<CachedView *>(m_view.data())->isRasterized();
     if (hasPictures()) {
         dropPicture();
-        if (rasterized)
+        // Out of sight the scene graph does not keep up with the skin, so a picture would show it as it last was
+        // in sight. It is taken when the host comes into sight.
+        if (rasterized && isVisible())
             takePicture();
         return;
     }

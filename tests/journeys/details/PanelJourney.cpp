@@ -1,9 +1,11 @@
 #include "journeys/details/DetailsFixture.h"
 
+#include "base/consts/AppConsts.h"
 #include "base/consts/StyleConst.h"
 #include "features/details/controller/TrainingsController.h"
 #include "session/model/MainModel.h"
 #include "ui/navigation/IMainController.h"
+#include "ui/theme/Theme.h"
 
 using namespace std::chrono_literals;
 
@@ -34,6 +36,18 @@ QString differences(const QImage &seen, const QImage &expected)
         .arg(where.bottom());
 }
 
+int differingPixels(const QImage &seen, const QImage &expected)
+{
+    if (seen.size() != expected.size())
+        return int(expected.width() * expected.height());
+    int count = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x)
+            count += seen.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 class PanelJourney : public DetailsFixture
@@ -52,6 +66,58 @@ protected:
 
     qsizetype loads() const { return standIn.calls(HEADER_METHOD).size(); }
     static int runningCommands() { return MainModel::instance()->numCurExecutingCommands(); }
+
+    /// Presses on the narrow panel and drags it wide open, and keeps the finger there. Each time a little lower, since
+    /// two presses at one place in quick succession make a double tap.
+    void holdOut()
+    {
+        pressOn("trainingSimpleView", QPointF(150, 300 + 20 * m_holds++));
+        // A little beyond where the panel stops.
+        moveBy({AppConsts::NAVIGATION_PANEL_WIDTH - TrainingDetailsPanel::SWIPE_BUTTON_WIDTH - panel()->x() - 40, 0});
+        ASSERT_EQ(panel()->extendedViewAlpha(), 1) << "the whole page is in sight";
+    }
+
+    /// Where a picture of the screen shows anything but the ground of the wide panel's page, between the page's
+    /// header and its dots, and clear of the panel's border. In design pixels.
+    static QRectF drawnOnPage(const QImage &screen)
+    {
+        const double pixels = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
+        const QTransform toScreen =
+            QTransform::fromScale(pixels, StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_Y());
+        const QRect area = toScreen
+                               .mapRect(QRectF(QPointF(AppConsts::NAVIGATION_PANEL_WIDTH + Theme::space8(), 70),
+                                               QPointF(StyleConst::APP_WIDTH(), 690)))
+                               .toAlignedRect()
+                               .intersected(screen.rect());
+        QRect drawn;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (screen.pixelColor(x, y) != Theme::page())
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return toScreen.inverted().mapRect(QRectF(drawn));
+    }
+
+    /// The statistics page shows the trainee's sessions: the day of the last is marked in its calendar, and its
+    /// charts of sessions say nothing of there being none.
+    void expectTheTraineesStatistics()
+    {
+        QQuickItem *statistics = find("statisticsPage");
+        ASSERT_TRUE(statistics && statistics->isVisible());
+        const CalendarSessionVO last = info()->trainingCalendarData().last();
+        QStringList marks;
+        for (QQuickItem *cell : findAll("day" + last.startTime().date().toString(Qt::ISODate), statistics))
+            marks << text(find("treatmentDay", cell));
+        EXPECT_TRUE(marks.contains(QString::number(last.treatmentDay))) << marks.join(", ").toStdString();
+        for (const char *chart : {"indexGraphComponent", "timeGraph"})
+            EXPECT_TRUE(property(find(chart, statistics), "chart").value<QObject *>()->property("hasValues").toBool())
+                << chart;
+        EXPECT_TRUE(findAll("noSessionsState", statistics).isEmpty());
+    }
+
+private:
+    int m_holds = 0;
 };
 
 TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
@@ -296,4 +362,50 @@ TEST_F(PanelJourney, TheLogConsolesHotSpotKeepsItsTouchesFromTheControlsUnderIt)
     tap(next);
     settle();
     EXPECT_EQ(page(), 1) << "beside the hot spot NEXT takes its taps";
+}
+
+TEST_F(PanelJourney, APageUnderTheFingerThatDragsThePanelOutShowsWhatItWillShow)
+{
+    useTouch();
+    signIn("coach");
+    // The first training after the start, later ones, and two whose calendar is held back until the finger holds
+    // the page, the second of them the first after a new start.
+    const struct
+    {
+        const char *trainee;
+        bool heldBack;
+        bool afterRestart;
+    } openings[] = {
+        {"trainee", false, false}, {"halfway", false, false}, {"nzvo", true, false}, {"u20464", true, true}};
+    for (const auto &[trainee, heldBack, afterRestart] : openings) {
+        SCOPED_TRACE(trainee);
+        if (afterRestart) {
+            restart();
+            signIn("coach");
+        }
+        if (heldBack) {
+            standIn.script("get_calendar_data", {.hold = true, .times = 1});
+            allowPendingRequests(1);
+        }
+        open(trainee, SIMPLE);
+        holdOut();
+        if (heldBack) {
+            screenshot(QString("details-held-out-") + trainee);
+            const QRectF drawn = drawnOnPage(paintedWhole());
+            EXPECT_LE(drawn.width(), 41) << "a spinner, and nothing of an empty page";
+            EXPECT_LE(drawn.height(), 41) << "a spinner, and nothing of an empty page";
+            standIn.release();
+            allowPendingRequests(0);
+            waitUntil([this] { return drawnOnPage(grab()).height() > 41; }, "the page under the finger fills");
+        }
+        const QImage held = paintedWhole();
+        release();
+        settle();
+        ASSERT_EQ(panel()->state(), EXTENDED);
+        expectTheTraineesStatistics();
+        // On a screen scaled unevenly a picture of the page may draw a glyph's edge a shade apart from the page itself.
+        const QImage now = paintedWhole();
+        EXPECT_LE(differingPixels(held, now), 200)
+            << differences(held, now).toStdString() << ": under the finger the page showed what it shows now";
+    }
 }

@@ -104,3 +104,26 @@ TEST_F(BaseDataViewTest, ARecordEmptiedForANewerLoadBeforeItsCommitWaitsForThatL
     clock().advanceFrames(DELAY);
     EXPECT_FALSE(spinning());
 }
+
+TEST_F(BaseDataViewTest, StandingByItFillsItselfWhileHiddenWithoutASpinnerAndHoldsNoDataUntilItHasFilledItself)
+{
+    view->setData(&record);
+    view->setStandingBy(true);
+    EXPECT_TRUE(!view->holdsData() && view->waitsUnseen());
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(DELAY - 1);
+    EXPECT_TRUE(view->commits == 0 && !view->holdsData()) << "the commit is still to come";
+    clock().advanceFrames(DELAY);
+    EXPECT_TRUE(view->commits == 1 && view->holdsData() && !view->waitsUnseen());
+    EXPECT_FALSE(spinning());
+
+    view->show();
+    clock().advanceFrames(2 * DELAY);
+    EXPECT_TRUE(view->commits == 1 && !spinning()) << "shown, it has nothing more to do";
+    view->hide();
+
+    record.reset();
+    EXPECT_FALSE(view->holdsData()) << "what it holds is the emptied record's";
+    record.setFailed();
+    EXPECT_TRUE(!view->holdsData() && !view->waitsUnseen()) << "nothing is on its way";
+}

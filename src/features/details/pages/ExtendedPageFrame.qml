@@ -60,7 +60,7 @@ Rectangle {
             flickableDirection: Flickable.VerticalFlick
             height: (frame.page?.contentBottom ?? 0) - y
             styleName: "shadowContent"
-            visible: frame.scrollable && !(frame.page?.loadFailed ?? false)
+            visible: frame.scrollable && (frame.page?.holdsData ?? false)
             width: frame.width
             y: frame.topBarVerticalPosition + 10
         },
@@ -70,7 +70,7 @@ Rectangle {
             objectName: "contentHolder"
             height: frame.contentHeight
             parent: frame.scrollable ? scroller.contentItem : frame
-            visible: !(frame.page?.loadFailed ?? false)
+            visible: frame.page?.holdsData ?? false
             width: frame.contentWidth
             x: Math.round((frame.width - width) / 2)
             y: frame.scrollable ? 0 : scroller.y
@@ -84,6 +84,13 @@ Rectangle {
             width: frame.contentWidth
             x: contentHolder.x
             y: scroller.y + Math.round((frame.viewportHeight - height) / 3)
+        },
+        // Where the application's spinner stands once the page is shown.
+        ActivityIndicator {
+            objectName: "pageSpinner"
+            running: frame.page?.waitsUnseen ?? false
+            x: Math.round((frame.width - width) / 2)
+            y: Math.round((frame.height - height) / 2)
         },
         Binding {
             property: "scroller"

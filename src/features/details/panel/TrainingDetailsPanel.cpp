@@ -89,6 +89,8 @@ TrainingDetailsPanel::TrainingDetailsPanel()
     : m_x(positionOf(COMPLETELY_HIDE))
 {
     m_simpleView.setData(TrainingModel::instance()->extendedTrainingInfo());
+    // A finger that drags the panel shows its views before the panel arrives and shows them.
+    m_simpleView.setStandingBy(true);
 
     m_animation.setDuration(Theme::duration());
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
@@ -131,6 +133,7 @@ void TrainingDetailsPanel::init()
 void TrainingDetailsPanel::invalidateData()
 {
     m_extendedView.invalidateView();
+    m_extendedView.standByFirstPage();
     // A panel that stays wide open has no arrival at which to show its first page.
     if (m_state == EXTENDED && !isMoving())
         m_extendedView.show();

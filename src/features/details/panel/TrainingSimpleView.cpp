@@ -33,8 +33,17 @@ void TrainingSimpleView::updateStrings()
     BaseDataView::updateStrings();
 }
 
+/// The spinner would not move along with the panel, so it waits for the view's live content.
 void TrainingSimpleView::showActivityIndicator()
 {
+    if (isRasterized())
+        return;
     m_activityIndicator.setTarget(skin());
     m_activityIndicator.show();
+}
+
+void TrainingSimpleView::derasterize()
+{
+    BaseDataView::derasterize();
+    onViewDataChange();
 }

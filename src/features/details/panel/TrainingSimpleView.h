@@ -26,6 +26,7 @@ public:
 
     void updateStrings() override;
     void hideActivityIndicator() override { m_activityIndicator.hide(); }
+    void derasterize() override;
 
 private:
     void commitData() override;

@@ -13,6 +13,7 @@ Rectangle {
 
     Column {
         spacing: Theme.space24
+        visible: skin.view.holdsData
         width: skin.width - 2 * x
         x: Theme.space24
         y: Theme.space32
@@ -40,5 +41,12 @@ Rectangle {
             rows: skin.view.improvements
             width: parent.width
         }
+    }
+
+    // Where its own spinner stands once the view is shown.
+    ActivityIndicator {
+        running: skin.view.waitsUnseen
+        x: Math.round((skin.width - width) / 2)
+        y: Math.round((skin.height - height) / 2)
     }
 }

@@ -45,6 +45,12 @@ void LazyPaginationContainer::invalidateView()
     returnToStart();
 }
 
+void LazyPaginationContainer::standByFirstPage()
+{
+    if (BaseDataView *first = getSubView(0))
+        first->setStandingBy(true);
+}
+
 void LazyPaginationContainer::show()
 {
     if (std::exchange(m_isViewInvalid, false) || !getSelectedView())

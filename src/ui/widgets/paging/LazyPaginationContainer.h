@@ -21,6 +21,9 @@ public:
 
     /// Returns to the first page at once, and makes every other page load its data again on its next visit.
     void invalidateView();
+    /// Builds the first page if need be, and keeps it filled from its record while the container is hidden, for an
+    /// owner that brings the container into sight before it shows it, as a finger that drags it out does.
+    void standByFirstPage();
     void show() override;
 
 protected:
