@@ -228,6 +228,14 @@ void AppFixture::waitUntil(const std::function<bool()> &condition, const QString
         throw std::runtime_error(("Waited in vain until " + what + ". The log:\n" + logText()).toStdString());
 }
 
+QList<StandIn::Call> AppFixture::waitForCalls(const QString &target, qsizetype count)
+{
+    QList<StandIn::Call> calls;
+    waitUntil([&] { return (calls = standIn.calls(target)).size() >= count; },
+              QString("the stand-in has received %1 calls of %2").arg(count).arg(target));
+    return calls;
+}
+
 bool AppFixture::isReachable(const Target &target, std::optional<QPointF> point) const
 {
     const QQuickItem *item = target.name.isEmpty() ? target.item.data() : find(target.name);

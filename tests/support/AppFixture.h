@@ -35,6 +35,9 @@ protected:
     void settle();
     /// Steps time until the condition holds; ends the test if it never does.
     void waitUntil(const std::function<bool()> &condition, const QString &what = "the condition holds");
+    /// Waits until the stand-in has received `count` calls of `target`, and gives all that it has received. A request
+    /// that the app has sent may still be on its way there, above all one whose answer a script holds back.
+    QList<StandIn::Call> waitForCalls(const QString &target, qsizetype count);
     /// Lets time run although so many requests are unanswered: those that a script holds, or a paused stream.
     void allowPendingRequests(int count) { m_pendingAllowed = count; }
     /// Lets a key go without a text, for a test that provokes that.

@@ -578,9 +578,11 @@ TEST_F(CoachPagesJourney, AWeightIsSavedOnlyWhenTheServerTakesIt)
     // What is kept is what was sent, whatever is chosen while the answer is on its way.
     standIn.script("set_training_weight", {.hold = true, .times = 1});
     allowPendingRequests(1);
+    const qsizetype saves = standIn.calls("set_training_weight").size();
     tap("saveTrainingWeight");
+    waitForCalls("set_training_weight", saves + 1);
     tap("weight.2");
-    standIn.release();
+    ASSERT_EQ(standIn.release(), 1);
     allowPendingRequests(0);
     EXPECT_EQ(messageShown(), localized("TrainingWeightSaved101"));
     EXPECT_EQ(data->currentWeight(), 15);
@@ -593,10 +595,12 @@ TEST_F(CoachPagesJourney, LateAnswersStillReachAFilledPage)
     standIn.script("get_extended_plans", {.hold = true, .times = 1});
     allowPendingRequests(2);
     openSettings("trainee");
+    waitForCalls("get_training_status", 1);
+    waitForCalls("get_extended_plans", 1);
     EXPECT_FALSE(property("trainingStatusComboBox", "enabled").toBool());
     EXPECT_FALSE(property("extendedTrainingButton", "enabled").toBool());
 
-    standIn.release();
+    ASSERT_EQ(standIn.release(), 2);
     allowPendingRequests(0);
     settle();
     EXPECT_TRUE(property("trainingStatusComboBox", "enabled").toBool());

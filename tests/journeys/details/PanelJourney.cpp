@@ -281,9 +281,10 @@ TEST_F(PanelJourney, ALaterPageWaitsForTheFirst)
     press(Qt::Key_Right);
     settle();
     ASSERT_EQ(page(), 1);
+    waitForCalls(HEADER_METHOD, 1);
     EXPECT_TRUE(standIn.calls("get_games_graph_data").isEmpty());
 
-    standIn.release();
+    ASSERT_EQ(standIn.release(), 1);
     allowPendingRequests(0);
     waitUntil([this] { return isShown("gameTile") && !isBlocked(); });
     EXPECT_EQ(standIn.calls("get_games_graph_data").first().args.at(1), Value("trainee"));

@@ -236,11 +236,13 @@ TEST_F(ReportsJourney, ShowsOnlyTheLatestLevelAndSurvivesFailures)
     tap("periodBar.1");
     standIn.script("get_trends_list", {.hold = true, .times = 1});
     allowPendingRequests(1);
+    const qsizetype asked = levelRequests();
     tap("periodBar.2");
+    waitForCalls("get_trends_list", asked + 1);
     EXPECT_TRUE(reports().loading());
     tap("homeButton");
     tap("reportsTile");
-    standIn.release();
+    ASSERT_EQ(standIn.release(), 1);
     allowPendingRequests(0);
     settle();
     EXPECT_EQ(period(), 0);

@@ -521,21 +521,29 @@ void RoadFixture::silence(const QString &target)
 
 bool RoadFixture::isWaitingForPeer() const
 {
+    if (m_silent.isEmpty())
+        return AppFixture::isWaitingForPeer();
+    // Counting the silent requests may let the app handle its events, so what is in flight is asked after.
+    const int silent = silentInFlight();
     const int inFlight = HttpClient::instance()->requestsInFlight();
-    return inFlight > 0 && (m_silent.isEmpty() ? AppFixture::isWaitingForPeer() : inFlight > silentInFlight());
+    return inFlight > 0 && inFlight > silent;
 }
 
 /// Those that the stand-in has received and that have not yet timed out. The stand-in is asked now and then only, since
 /// the app's requests stand still while it is asked.
 ///
-/// The app gives up a silent request a time-out after it was sent, whichever of the fixture's steps moves the clock
-/// there. The clock stands still from the sending until the stand-in has said that it received the request, so a
-/// request ends a time-out after the time at which it is first counted.
+/// The app gives up a silent request a time-out after it last heard of the request's progress, whichever of the
+/// fixture's steps moves the clock there. The clock stands still from the sending until the stand-in has said that it
+/// received the request. By then the app's network thread has queued the word that the request has gone out, which
+/// starts the time-out afresh once the app handles it; so the app handles its events before the request is dated, and
+/// the clock does not move in between.
 int RoadFixture::silentInFlight() const
 {
     if (!m_lastCount.isValid() || m_lastCount.hasExpired(200)) {
-        for (const qsizetype received = standIn.calls(m_silent).size(); m_silentSeen.size() < received;)
-            m_silentSeen.append(clock().elapsed());
+        if (const qsizetype received = standIn.calls(m_silent).size(); m_silentSeen.size() < received) {
+            QCoreApplication::processEvents();
+            m_silentSeen.resize(received, clock().elapsed());
+        }
         m_lastCount.start();
     }
     const Clock::Duration now = clock().elapsed();

@@ -205,7 +205,9 @@ TEST_F(TrainingsJourney, ASearchSubmittedAsTheWholeListArrivesNeverShowsTheWhole
         waitForPeer();
         EXPECT_TRUE(isBlocked()) << "the whole list's rows are still to show";
         press(Qt::Key_Return);
-        EXPECT_EQ(requests(), asked + 2);
+        // Once; a search that fails goes once more, to the other gateway.
+        const QList<StandIn::Call> calls = waitForCalls("get_trainings", asked + 2);
+        EXPECT_EQ(std::ranges::count(calls.sliced(asked + 1), calls.at(asked + 1).server, &StandIn::Call::server), 1);
     };
 
     // While the search is on its way, the list shows what it showed before; then the search's rows alone.
@@ -351,7 +353,11 @@ TEST_F(TrainingsJourney, QuickTapsFromTraineeToTraineeNeverMixTheirData)
     standIn.script("get_calendar_data", {.hold = true, .times = 1});
     standIn.script(HEADER_METHOD, {.hold = true, .times = 1});
     allowPendingRequests(2);
+    const qsizetype calendars = standIn.calls("get_calendar_data").size();
+    const qsizetype headers = standIn.calls(HEADER_METHOD).size();
     tap(row(0));
+    waitForCalls("get_calendar_data", calendars + 1);
+    waitForCalls(HEADER_METHOD, headers + 1);
     ASSERT_EQ(TrainingModel::instance()->currentUserName(), first);
     tap("trainingsOverlay", QPointF(20, 20));
     standIn.script("*", {.delay = std::chrono::milliseconds(400), .times = 5});
