@@ -251,9 +251,11 @@ bool ViewHost::takesSnapshots() const
 
 void ViewHost::updateSnapshot()
 {
-    if (!m_skin || !m_view || !takesSnapshots())
+    // Only a cached view has a snapshot.
+    const auto *cached = qobject_cast<const CachedView *>(m_view.data());
+    if (!m_skin || !cached || !takesSnapshots())
         return;
-    const bool rasterized = static_cast<CachedView *>(m_view.data())->isRasterized();
+    const bool rasterized = cached->isRasterized();
     if (hasPictures()) {
         dropPicture();
         // Out of sight the scene graph does not keep up with the skin, so a picture would show it as it last was
