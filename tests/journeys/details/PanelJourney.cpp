@@ -67,11 +67,11 @@ protected:
     qsizetype loads() const { return standIn.calls(HEADER_METHOD).size(); }
     static int runningCommands() { return MainModel::instance()->numCurExecutingCommands(); }
 
-    /// Presses on the narrow panel and drags it wide open, and keeps the finger there. Each time a little lower, since
-    /// two presses at one place in quick succession make a double tap.
+    /// Presses on the narrow panel and drags it wide open, and keeps the finger there. Each time at the same place: a
+    /// press soon after the last there makes a double tap, and drags the panel as any press does.
     void holdOut()
     {
-        pressOn("trainingSimpleView", QPointF(150, 300 + 20 * m_holds++));
+        pressOn("trainingSimpleView", QPointF(150, 300));
         // A little beyond where the panel stops.
         moveBy({AppConsts::NAVIGATION_PANEL_WIDTH - TrainingDetailsPanel::SWIPE_BUTTON_WIDTH - panel()->x() - 40, 0});
         ASSERT_EQ(panel()->extendedViewAlpha(), 1) << "the whole page is in sight";
@@ -115,9 +115,6 @@ protected:
                 << chart;
         EXPECT_TRUE(findAll("noSessionsState", statistics).isEmpty());
     }
-
-private:
-    int m_holds = 0;
 };
 
 TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
@@ -408,5 +405,26 @@ TEST_F(PanelJourney, APageUnderTheFingerThatDragsThePanelOutShowsWhatItWillShow)
         const QImage now = paintedWhole();
         EXPECT_LE(differingPixels(held, now), 200)
             << differences(held, now).toStdString() << ": under the finger the page showed what it shows now";
+    }
+}
+
+TEST_F(PanelJourney, APressRightAfterATapDragsThePanelAsAnyPressDoes)
+{
+    useTouch();
+    signIn("coach");
+    open("trainee", SIMPLE);
+    // A tap sets the panel moving, and a press at the same place at once, as a double tap begins, takes it on.
+    for (const char *grip : {"swipeButton", "trainingSimpleView"}) {
+        SCOPED_TRACE(grip);
+        const QPointF point(20, 40);
+        QuickTest::tap(grip, point);
+        ASSERT_EQ(panel()->state(), EXTENDED);
+        const double from = panel()->x();
+        pressOn(grip, point);
+        moveBy({-60, 0});
+        EXPECT_NEAR(panel()->x(), from - 60, 1) << "the panel follows the finger";
+        release();
+        settle();
+        EXPECT_EQ(panel()->state(), SIMPLE) << "it rests where the finger left it";
     }
 }
