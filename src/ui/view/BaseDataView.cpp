@@ -128,14 +128,9 @@ void BaseDataView::setHoldsData(bool holds)
     updateDataState();
 }
 
-bool BaseDataView::waitsUnseen() const
-{
-    return !m_shown && !m_holdsData && mayComplete();
-}
-
 void BaseDataView::updateDataState()
 {
-    const std::pair state{holdsData(), waitsUnseen()};
+    const std::tuple state{holdsData(), waits(), waitsUnseen()};
     if (std::exchange(m_dataState, state) != state)
         emit dataStateChanged();
 }

@@ -3,6 +3,7 @@
 #include "base/util/CallScope.h"
 #include "ui/view/CachedView.h"
 
+#include <tuple>
 #include <utility>
 
 /// A view that waits for its record under the spinner, fills itself when the record is complete, and empties itself
@@ -17,6 +18,8 @@ class BaseDataView : public CachedView
     /// The view has filled itself from its complete record since it was given that record or the record was emptied.
     /// Until then what it holds is empty, or another load's, and its skin shows none of it.
     Q_PROPERTY(bool holdsData READ holdsData NOTIFY dataStateChanged)
+    /// The view has yet to fill itself, and may still: its record is on its way, or will be once it is asked for.
+    Q_PROPERTY(bool waits READ waits NOTIFY dataStateChanged)
     /// The view has yet to fill itself, and may still, while it is not shown, as under a finger or in a slide, where
     /// the application's spinner does not stand for it: its skin shows a spinner of its own.
     Q_PROPERTY(bool waitsUnseen READ waitsUnseen NOTIFY dataStateChanged)
@@ -32,7 +35,8 @@ public:
     bool isShown() const { return m_shown; }
     bool hasLoadFailed() const;
     bool holdsData() const { return m_holdsData && !hasLoadFailed(); }
-    bool waitsUnseen() const;
+    bool waits() const { return !m_holdsData && mayComplete(); }
+    bool waitsUnseen() const { return !m_shown && waits(); }
     virtual void show();
     virtual void hide();
     /// Keeps the view filled from its record while it is hidden, for a view that comes into sight without being shown
@@ -78,7 +82,7 @@ private:
     bool m_shown = false;
     bool m_standingBy = false;
     /// As last announced.
-    std::pair<bool, bool> m_dataState{false, false};
+    std::tuple<bool, bool, bool> m_dataState{false, false, false};
     bool m_shownBefore = false;
     bool m_holdsSpinner = false;
     bool m_loadAbandoned = false; ///< The record will not become complete, so no spinner may wait for it.

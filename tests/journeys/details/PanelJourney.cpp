@@ -67,36 +67,55 @@ protected:
     qsizetype loads() const { return standIn.calls(HEADER_METHOD).size(); }
     static int runningCommands() { return MainModel::instance()->numCurExecutingCommands(); }
 
-    /// Presses on the narrow panel and drags it wide open, and keeps the finger there. Each time a little lower, since
-    /// two presses at one place in quick succession make a double tap.
+    /// Presses on the narrow panel and drags it wide open, and keeps the finger there. Each time at the same place: a
+    /// press soon after the last there makes a double tap, and drags the panel as any press does.
     void holdOut()
     {
-        pressOn("trainingSimpleView", QPointF(150, 300 + 20 * m_holds++));
+        pressOn("trainingSimpleView", QPointF(150, 300));
         // A little beyond where the panel stops.
         moveBy({AppConsts::NAVIGATION_PANEL_WIDTH - TrainingDetailsPanel::SWIPE_BUTTON_WIDTH - panel()->x() - 40, 0});
         ASSERT_EQ(panel()->extendedViewAlpha(), 1) << "the whole page is in sight";
     }
 
-    /// Where a picture of the screen shows anything but the ground of the wide panel's page, between the page's
-    /// header and its dots, and clear of the panel's border. In design pixels.
-    static QRectF drawnOnPage(const QImage &screen)
+    /// Where a picture of the screen shows anything but the ground of a page within `area`, all in design pixels.
+    static QRectF drawnWithin(const QImage &screen, const QRectF &area)
     {
         const double pixels = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
         const QTransform toScreen =
             QTransform::fromScale(pixels, StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_Y());
-        const QRect area = toScreen
-                               .mapRect(QRectF(QPointF(AppConsts::NAVIGATION_PANEL_WIDTH + Theme::space8(), 70),
-                                               QPointF(StyleConst::APP_WIDTH(), 690)))
-                               .toAlignedRect()
-                               .intersected(screen.rect());
+        const QRect scanned = toScreen.mapRect(area).toAlignedRect().intersected(screen.rect());
         QRect drawn;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = scanned.top(); y <= scanned.bottom(); ++y) {
+            for (int x = scanned.left(); x <= scanned.right(); ++x) {
                 if (screen.pixelColor(x, y) != Theme::page())
                     drawn |= QRect(x, y, 1, 1);
             }
         }
         return toScreen.inverted().mapRect(QRectF(drawn));
+    }
+
+    /// On the wide panel's page, between the page's header and its dots, and clear of the panel's border.
+    static QRectF drawnOnPage(const QImage &screen)
+    {
+        return drawnWithin(screen, QRectF(QPointF(AppConsts::NAVIGATION_PANEL_WIDTH + Theme::space8(), 70),
+                                          QPointF(StyleConst::APP_WIDTH(), 690)));
+    }
+
+    /// On the narrow sheet, wherever the panel is, clear of its border.
+    QRectF drawnOnSheet(const QImage &screen) const
+    {
+        return drawnWithin(screen, bounds("trainingSimpleView").adjusted(Theme::space8(), 0, 0, 0));
+    }
+
+    /// A spinner, whole, and nothing else: a ring that the drawn spinner's room of 40 holds, rounded out to a pixel.
+    static testing::AssertionResult aSpinnerAlone(const QRectF &drawn)
+    {
+        constexpr double RING = 30;
+        constexpr double ROOM = 41;
+        if (drawn.width() >= RING && drawn.height() >= RING && drawn.width() <= ROOM && drawn.height() <= ROOM)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "drawn: " << drawn.width() << " x " << drawn.height()
+                                           << ", where a spinner alone is " << RING << " to " << ROOM << " each way";
     }
 
     /// The statistics page shows the trainee's sessions: the day of the last is marked in its calendar, and its
@@ -115,9 +134,6 @@ protected:
                 << chart;
         EXPECT_TRUE(findAll("noSessionsState", statistics).isEmpty());
     }
-
-private:
-    int m_holds = 0;
 };
 
 TEST_F(PanelJourney, RestsWhereItIsDraggedOrTapped)
@@ -392,9 +408,7 @@ TEST_F(PanelJourney, APageUnderTheFingerThatDragsThePanelOutShowsWhatItWillShow)
         holdOut();
         if (heldBack) {
             screenshot(QString("details-held-out-") + trainee);
-            const QRectF drawn = drawnOnPage(paintedWhole());
-            EXPECT_LE(drawn.width(), 41) << "a spinner, and nothing of an empty page";
-            EXPECT_LE(drawn.height(), 41) << "a spinner, and nothing of an empty page";
+            EXPECT_TRUE(aSpinnerAlone(drawnOnPage(paintedWhole()))) << "a spinner, and nothing of an empty page";
             standIn.release();
             allowPendingRequests(0);
             waitUntil([this] { return drawnOnPage(grab()).height() > 41; }, "the page under the finger fills");
@@ -409,4 +423,112 @@ TEST_F(PanelJourney, APageUnderTheFingerThatDragsThePanelOutShowsWhatItWillShow)
         EXPECT_LE(differingPixels(held, now), 200)
             << differences(held, now).toStdString() << ": under the finger the page showed what it shows now";
     }
+}
+
+TEST_F(PanelJourney, APressRightAfterATapDragsThePanelAsAnyPressDoes)
+{
+    useTouch();
+    signIn("coach");
+    open("trainee", SIMPLE);
+    // A tap sets the panel moving, and a press at the same place at once, as a double tap begins, takes it on.
+    for (const char *grip : {"swipeButton", "trainingSimpleView"}) {
+        SCOPED_TRACE(grip);
+        const QPointF point(20, 40);
+        QuickTest::tap(grip, point);
+        ASSERT_EQ(panel()->state(), EXTENDED);
+        const double from = panel()->x();
+        pressOn(grip, point);
+        moveBy({-60, 0});
+        EXPECT_NEAR(panel()->x(), from - 60, 1) << "the panel follows the finger";
+        release();
+        settle();
+        EXPECT_EQ(panel()->state(), SIMPLE) << "it rests where the finger left it";
+    }
+}
+
+TEST_F(PanelJourney, TheNarrowSheetSpinsWhileItsAnswersAreOnTheirWayAtRestAndUnderTheFinger)
+{
+    useTouch();
+    signIn("coach");
+    // Each of the first page's answers held back in turn, each for another training.
+    const struct
+    {
+        const char *method;
+        const char *trainee;
+    } holds[] = {{HEADER_METHOD, "trainee"},
+                 {"get_calendar_data", "halfway"},
+                 {"get_index_graph_data", "nzvo"},
+                 {"get_data_for_time_graph", "graduate"},
+                 {"get_zrt_data", "u20464"}};
+    for (const auto &[method, trainee] : holds) {
+        SCOPED_TRACE(method);
+        const qsizetype before = standIn.calls(method).size();
+        standIn.script(method, {.hold = true, .times = 1});
+        allowPendingRequests(1);
+        open(trainee, SIMPLE);
+        waitForCalls(method, before + 1);
+        settle();
+        const bool first = method == holds[0].method;
+        if (first)
+            screenshot("details-sheet-held");
+        EXPECT_TRUE(aSpinnerAlone(drawnOnSheet(paintedWhole()))) << "at rest";
+
+        const double rest = panel()->x();
+        pressOn("trainingSimpleView", QPointF(150, 300));
+        moveBy({-120, 0});
+        ASSERT_LT(panel()->x(), rest - 100) << "the sheet is under the finger";
+        if (first)
+            screenshot("details-sheet-held-under-finger");
+        EXPECT_TRUE(aSpinnerAlone(drawnOnSheet(paintedWhole()))) << "under the finger";
+        release();
+        settle();
+        ASSERT_EQ(panel()->state(), SIMPLE);
+
+        ASSERT_EQ(standIn.release(), 1);
+        allowPendingRequests(0);
+        settle();
+        EXPECT_TRUE(isShown("simpleCalendar") && isShown("simpleIndexGraph") && isShown("improvements"));
+        EXPECT_FALSE(isShown("simpleSpinner"));
+        EXPECT_GT(drawnOnSheet(grab()).height(), 300) << "the figures fill the sheet";
+    }
+}
+
+TEST_F(PanelJourney, TheNarrowSheetSaysThatItCouldNotBeLoadedAtRestAndUnderTheFinger)
+{
+    useTouch();
+    signIn("coach");
+    standIn.script(HEADER_METHOD, {.errorDetails = "No"});
+    open("trainee", SIMPLE);
+    tap("okButton");
+    screenshot("details-sheet-failed");
+    QQuickItem *sheet = find("trainingSimpleView");
+    QQuickItem *failed = find("loadFailedLabel", sheet);
+    ASSERT_TRUE(failed && failed->isVisible());
+    EXPECT_EQ(property(failed, "text").toString(), localized("PageLoadFailed"));
+    EXPECT_TRUE(liesWithin(bounds(failed), bounds(sheet).adjusted(Theme::space24(), 0, -Theme::space24(), 0)));
+    EXPECT_FALSE(isShown("simpleSpinner"));
+    const QRectF atRest = drawnOnSheet(paintedWhole());
+    EXPECT_TRUE(liesWithin(atRest, bounds(failed).adjusted(-1, -1, 1, 1))) << "the sentence and its icon, alone";
+    EXPECT_GT(atRest.width(), 100);
+
+    const double rest = panel()->x();
+    pressOn(sheet, QPointF(150, 300));
+    moveBy({-120, 0});
+    const double moved = panel()->x() - rest;
+    ASSERT_LT(moved, -100) << "the sheet is under the finger";
+    screenshot("details-sheet-failed-under-finger");
+    const QRectF underTheFinger = drawnOnSheet(paintedWhole());
+    for (const auto &[seen, expected] : {std::pair{underTheFinger.left(), atRest.left() + moved},
+                                         {underTheFinger.right(), atRest.right() + moved},
+                                         {underTheFinger.top(), atRest.top()},
+                                         {underTheFinger.bottom(), atRest.bottom()}})
+        EXPECT_TRUE(linedUp(seen, expected)) << "the sheet under the finger says what it says at rest";
+    release();
+    settle();
+
+    // Its next opening loads it again.
+    standIn.clearScripts();
+    open("trainee", SIMPLE);
+    EXPECT_TRUE(isShown("simpleCalendar"));
+    EXPECT_FALSE(isShown("loadFailedLabel"));
 }

@@ -127,3 +127,22 @@ TEST_F(BaseDataViewTest, StandingByItFillsItselfWhileHiddenWithoutASpinnerAndHol
     record.setFailed();
     EXPECT_TRUE(!view->holdsData() && !view->waitsUnseen()) << "nothing is on its way";
 }
+
+TEST_F(BaseDataViewTest, WaitsWhileItsRecordMayStillCompleteWhetherItIsShownOrNot)
+{
+    view->setData(&record);
+    for (const bool shown : {false, true}) {
+        shown ? view->show() : view->hide();
+        EXPECT_TRUE(view->waits()) << shown;
+        EXPECT_EQ(view->waitsUnseen(), !shown);
+    }
+    record.setFailed();
+    EXPECT_FALSE(view->waits()) << "nothing is on its way";
+    EXPECT_TRUE(view->hasLoadFailed());
+
+    record.reset();
+    EXPECT_TRUE(view->waits()) << "a new load is";
+    record.setAllDataLoaded(true);
+    clock().advanceFrames(DELAY);
+    EXPECT_TRUE(view->holdsData() && !view->waits());
+}

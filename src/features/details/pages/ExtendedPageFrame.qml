@@ -75,12 +75,8 @@ Rectangle {
             x: Math.round((frame.width - width) / 2)
             y: frame.scrollable ? 0 : scroller.y
         },
-        // A half-filled page would look broken: it says instead that it has nothing to show.
-        EmptyState {
-            objectName: "loadFailedLabel"
-            icon: "cloud_off"
-            text: qsTrId("PageLoadFailed")
-            visible: frame.page?.loadFailed ?? false
+        LoadFailedState {
+            view: frame.page
             width: frame.contentWidth
             x: contentHolder.x
             y: scroller.y + Math.round((frame.viewportHeight - height) / 3)

@@ -32,18 +32,3 @@ void TrainingSimpleView::updateStrings()
     m_improvements = TrainingFigures::improvements(*TrainingModel::instance()->extendedTrainingInfo());
     BaseDataView::updateStrings();
 }
-
-/// The spinner would not move along with the panel, so it waits for the view's live content.
-void TrainingSimpleView::showActivityIndicator()
-{
-    if (isRasterized())
-        return;
-    m_activityIndicator.setTarget(skin());
-    m_activityIndicator.show();
-}
-
-void TrainingSimpleView::derasterize()
-{
-    BaseDataView::derasterize();
-    onViewDataChange();
-}

@@ -2,13 +2,12 @@
 
 #include "charts/view/ColumnChart.h"
 #include "features/details/calendar/TrainingCalendarLight.h"
-#include "ui/components/activityIndicator/UIActivityIndicator.h"
 #include "ui/view/BaseDataView.h"
 
 #include <QVariantList>
 
 /// The content of the narrow panel: a month of sessions, the index chart and the improvements. It waits under a
-/// spinner of its own, which blocks nothing.
+/// spinner of its skin's, which blocks nothing and moves along with the panel, and says so where its load has failed.
 class TrainingSimpleView : public BaseDataView
 {
     Q_OBJECT
@@ -25,15 +24,15 @@ public:
     ColumnChart *indexGraphComponent() { return &m_indexGraph; }
 
     void updateStrings() override;
-    void hideActivityIndicator() override { m_activityIndicator.hide(); }
-    void derasterize() override;
+    /// Its skin's spinner stands for the application's, which would block the screen behind the panel and stay where
+    /// it is while the panel moves.
+    void hideActivityIndicator() override {}
 
 private:
     void commitData() override;
-    void showActivityIndicator() override;
+    void showActivityIndicator() override {}
 
     TrainingCalendarLight m_calendar{this};
     ColumnChart m_indexGraph{this};
-    UIActivityIndicator m_activityIndicator{this};
     QVariantList m_improvements;
 };

@@ -43,9 +43,17 @@ Rectangle {
         }
     }
 
-    // Where its own spinner stands once the view is shown.
+    LoadFailedState {
+        view: skin.view
+        width: skin.width - 2 * x
+        x: Theme.space24
+        y: Math.round((skin.height - height) / 3)
+    }
+
+    // The view's only spinner, which slides along with the panel.
     ActivityIndicator {
-        running: skin.view.waitsUnseen
+        objectName: "simpleSpinner"
+        running: skin.view.waits
         x: Math.round((skin.width - width) / 2)
         y: Math.round((skin.height - height) / 2)
     }
