@@ -40,15 +40,22 @@ PlatformOverrides requestedDevice(PlatformOverrides device)
     return device;
 }
 
-void useRequestedScheme(const QObject *context)
+/// The scheme that scripts/screenshots asks for, which stands in for the default, or the default.
+ColorStyleVO requestedScheme()
 {
     const auto scheme = std::ranges::find(ColorStyles::PROVIDER, qEnvironmentVariable("PAVLET_TEST_SCHEME"),
                                           [](const ColorStyleVO &style) { return QString(style.name); });
-    if (scheme == ColorStyles::PROVIDER.end() || *scheme == ColorStyles::DEFAULT)
+    return scheme == ColorStyles::PROVIDER.end() ? ColorStyles::DEFAULT : *scheme;
+}
+
+void useRequestedScheme(const QObject *context)
+{
+    const ColorStyleVO scheme = requestedScheme();
+    if (scheme == ColorStyles::DEFAULT)
         return;
     const auto replaceDefault = [scheme] {
         if (ColorStyleModel::instance()->currentColorStyle() == ColorStyles::DEFAULT)
-            ColorStyleController::instance()->applyColorStyle(*scheme);
+            ColorStyleController::instance()->applyColorStyle(scheme);
     };
     QObject::connect(ColorStyleModel::instance(), &ColorStyleModel::colorStyleChanged, context, replaceDefault);
     replaceDefault();
@@ -276,6 +283,18 @@ void AppFixture::type(const Target &field, const QString &text)
 {
     waitUntilReachable(field, {});
     QuickTest::type(field, text);
+}
+
+ColorStyleVO AppFixture::changedScheme(const ColorStyleVO &preferred)
+{
+    const auto &schemes = ColorStyles::PROVIDER;
+    const auto start = std::ranges::find(schemes, preferred) - schemes.begin();
+    for (qsizetype step = 0; step < qsizetype(schemes.size()); ++step) {
+        const ColorStyleVO &scheme = schemes.at((start + step) % schemes.size());
+        if (scheme != ColorStyles::DEFAULT && scheme != requestedScheme())
+            return scheme;
+    }
+    return preferred;
 }
 
 QString AppFixture::currentView()

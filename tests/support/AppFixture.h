@@ -2,6 +2,7 @@
 
 #include "support/QuickTest.h"
 #include "support/StandIn.h"
+#include "ui/theme/ColorStyles.h"
 
 #include <QSet>
 
@@ -56,6 +57,10 @@ protected:
     /// Waits as `tap` does until the field can be reached, and replaces its text.
     void type(const Target &field, const QString &text);
 
+    /// For a journey that changes the scheme and must see the change, `preferred` or the next one after it that the
+    /// device does not show of its own accord: neither the default nor the one that scripts/screenshots has stand in
+    /// for it.
+    static ColorStyleVO changedScheme(const ColorStyleVO &preferred);
     static QString currentView();
     /// The text of a key in the language in force.
     static QString localized(const QString &key);

@@ -68,9 +68,10 @@ TEST_F(SettingsControllerJourney, ATraineeMayChangeTheNameButHasNoAddress)
 
 TEST_F(SettingsControllerJourney, TheSchemeAndTheIconComeBackWithTheirUserOnly)
 {
+    const ColorStyleVO chosen = changedScheme(ColorStyles::PURPLE_STYLE);
     signIn("coach");
     settings().setCustomUserIcon(transparentPng());
-    settings().changeColorScheme(ColorStyles::PURPLE_STYLE);
+    settings().changeColorScheme(chosen);
     EXPECT_TRUE(isShown("inputBlocker"));
     settle();
     EXPECT_FALSE(isShown("inputBlocker"));
@@ -78,11 +79,11 @@ TEST_F(SettingsControllerJourney, TheSchemeAndTheIconComeBackWithTheirUserOnly)
 
     signIn("svensk");
     EXPECT_TRUE(user().image().isNull());
-    EXPECT_NE(Theme::schemeName(), "PURPLE");
+    EXPECT_NE(Theme::schemeName(), QString(chosen.name));
     IMainController::instance()->logout();
 
     signIn("coach");
-    EXPECT_EQ(Theme::schemeName(), "PURPLE");
+    EXPECT_EQ(Theme::schemeName(), QString(chosen.name));
     EXPECT_EQ(user().image().pixelColor(0, 0), QColor(Qt::white));
 
     settings().setCustomUserIcon("no picture");
@@ -96,12 +97,13 @@ TEST_F(SettingsControllerJourney, TheSchemeAndTheIconComeBackWithTheirUserOnly)
 
 TEST_F(SettingsControllerJourney, ALogoutOvertakesASchemeChange)
 {
+    const ColorStyleVO chosen = changedScheme(ColorStyles::PURPLE_STYLE);
     signIn("coach");
 
-    settings().changeColorScheme(ColorStyles::PURPLE_STYLE);
+    settings().changeColorScheme(chosen);
     IMainController::instance()->logout();
     settle();
 
-    EXPECT_NE(Theme::schemeName(), "PURPLE");
+    EXPECT_NE(Theme::schemeName(), QString(chosen.name));
     EXPECT_FALSE(isShown("inputBlocker"));
 }

@@ -6,6 +6,7 @@
 #include "session/util/SavedCredentials.h"
 #include "ui/navigation/AppViews.h"
 #include "ui/navigation/IMainController.h"
+#include "ui/theme/ColorStyles.h"
 #include "ui/theme/Theme.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -98,6 +101,9 @@ private:
 
 TEST_F(SettingsJourney, EverySettingIsThereAfterARestart)
 {
+    const ColorStyleVO scheme = changedScheme(ColorStyles::PURPLE_STYLE);
+    // The swatches come in the order of the schemes.
+    const auto swatch = std::ranges::find(ColorStyles::PROVIDER, scheme) - ColorStyles::PROVIDER.begin();
     openSettings("coach");
     screenshot("settings");
     tap("helpButton");
@@ -118,7 +124,7 @@ TEST_F(SettingsJourney, EverySettingIsThereAfterARestart)
     EXPECT_EQ(text("passwordTextInput"), PasswordUtils::DUMMY_PASSWORD);
     tap("saveCredsCheckBox");
     choose("timeZoneCombobox", localized("TimeZone0"));
-    tap("swatch4");
+    tap("swatch" + QString::number(swatch));
     pickIcon(orangePicture(), "settings-picture-chooser");
     choose("langCombobox", "Svenska");
     EXPECT_EQ(text("screenHeading"), "Mina inställningar");
@@ -136,7 +142,7 @@ TEST_F(SettingsJourney, EverySettingIsThereAfterARestart)
     EXPECT_EQ(text("emailTextInput"), "ann@example.org");
     EXPECT_EQ(text("langCombobox"), "Svenska");
     EXPECT_EQ(text("timeZoneCombobox"), localized("TimeZone0"));
-    EXPECT_EQ(Theme::schemeName(), "PURPLE");
+    EXPECT_EQ(Theme::schemeName(), QString(scheme.name));
     EXPECT_EQ(colorAt("settingsUserIcon"), ORANGE);
 
     standIn.clearCalls();

@@ -7,6 +7,7 @@
 #include "ui/navigation/NavigationController.h"
 #include "ui/navigation/UIUtil.h"
 #include "ui/theme/ColorStyleController.h"
+#include "ui/theme/ColorStyles.h"
 
 #include <QSignalSpy>
 
@@ -93,10 +94,11 @@ TEST_F(NavigationJourney, ThePanelFollowsLanguageAndSchemeAndSlidesOutOnRequest)
 {
     signInToSamples();
     IMainController::instance()->loadStrings("sv-SE");
-    ColorStyleController::instance()->applyColorStyle(ColorStyles::RED_STYLE);
+    const ColorStyleVO scheme = changedScheme(ColorStyles::RED_STYLE);
+    ColorStyleController::instance()->applyColorStyle(scheme);
     settle();
     EXPECT_EQ(text("contactButton"), "Kontakt");
-    EXPECT_EQ(colorAt("navigationPanel", QPointF(10, 10)), QColor(0xE74C3D));
+    EXPECT_EQ(colorAt("navigationPanel", QPointF(10, 10)), QColor(scheme.primaryColor));
 
     UIUtil::getViewNavigator()->activeView()->setNavigationPanelVisible(false);
     advance(200ms);

@@ -11,6 +11,7 @@
 #include "ui/navigation/IMainController.h"
 #include "ui/navigation/NavigationController.h"
 #include "ui/popup/PopupFactory.h"
+#include "ui/theme/ColorStyles.h"
 #include "ui/theme/Theme.h"
 
 #include <QSignalSpy>
@@ -70,12 +71,13 @@ protected:
 
 TEST_F(SessionJourney, ThePanelLoadsWhatTheRoleMayHaveAndLogoutForgetsIt)
 {
+    const ColorStyleVO scheme = changedScheme(ColorStyles::RED_STYLE);
     UserSettingsVO settings;
-    settings.colorSchemeId = 2;
+    settings.colorSchemeId = scheme.id;
     StorageManager::instance()->saveUserSettings("coach", settings);
     signInToSamples();
     EXPECT_TRUE(model().productsList()->allDataLoaded());
-    EXPECT_EQ(Theme::schemeName(), "RED");
+    EXPECT_EQ(Theme::schemeName(), QString(scheme.name));
     EXPECT_FALSE(isShown("inputBlocker"));
 
     const QSignalSpy cleared(AppEvents::instance(), &AppEvents::sessionCleared);

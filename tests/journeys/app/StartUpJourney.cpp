@@ -13,6 +13,7 @@
 #include "ui/navigation/UIUtil.h"
 #include "ui/navigation/ViewRegistry.h"
 #include "ui/popup/PopupFactory.h"
+#include "ui/theme/ColorStyles.h"
 #include "ui/theme/Theme.h"
 
 #include <QDirIterator>
@@ -48,9 +49,10 @@ TEST_F(StartUpJourney, FirstStartFallsBackOnDefaultsAndDropsAnOldModule)
 
 TEST_F(StartUpJourney, NextStartRestoresTheLastRunWithoutAskingForStrings)
 {
+    const ColorStyleVO scheme = changedScheme(ColorStyles::GREEN_STYLE);
     signIn("svensk");
     StorageManager::instance()->saveUserCreds({"svensk", StandIn::PASSWORD});
-    MainModel::instance()->user()->userSettings.emplace().colorSchemeId = 3;
+    MainModel::instance()->user()->userSettings.emplace().colorSchemeId = scheme.id;
     cacheModule();
     standIn.clearCalls();
 
@@ -60,7 +62,7 @@ TEST_F(StartUpJourney, NextStartRestoresTheLastRunWithoutAskingForStrings)
     EXPECT_EQ(localized("TryAgain"), QStringLiteral("Försök igen"));
     EXPECT_EQ(MainModel::instance()->credentials().userName, "svensk");
     EXPECT_EQ(MainModel::instance()->lastProductType(), ProductType::ADMIN_PANEL);
-    EXPECT_EQ(Theme::schemeName(), "GREEN");
+    EXPECT_EQ(Theme::schemeName(), QString(scheme.name));
     EXPECT_TRUE(QFile::exists(cachedModule()));
 }
 

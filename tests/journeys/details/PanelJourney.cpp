@@ -532,3 +532,78 @@ TEST_F(PanelJourney, TheNarrowSheetSaysThatItCouldNotBeLoadedAtRestAndUnderTheFi
     EXPECT_TRUE(isShown("simpleCalendar"));
     EXPECT_FALSE(isShown("loadFailedLabel"));
 }
+
+namespace {
+
+struct Screen
+{
+    const char *name;
+    /// None for the device that the run asks for.
+    std::optional<PlatformOverrides> device;
+};
+
+void PrintTo(const Screen &screen, std::ostream *out)
+{
+    *out << screen.name;
+}
+
+/// The device of the run, and one whose screen scales the app's width by a fraction, so that a rule two design pixels
+/// wide would end between two screen pixels.
+const Screen SCREENS[] = {{"OfTheRun", std::nullopt},
+                          {"ScaledByAFraction", PlatformOverrides{.screenWidth = 1280, .screenHeight = 600}}};
+
+} // namespace
+
+class PanelEdgeJourney : public PanelJourney, public testing::WithParamInterface<Screen>
+{
+};
+
+TEST_P(PanelEdgeJourney, TheSheetHasOneEvenRuleThatTheTabGrowsOutOfWithoutASeam)
+{
+    if (GetParam().device)
+        useDevice(*GetParam().device);
+    useTouch();
+    signIn("coach");
+    open("trainee", SIMPLE);
+    const double scale = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
+    for (const TrainingDetailsPanelState state : {SIMPLE, EXTENDED}) {
+        SCOPED_TRACE(state == SIMPLE ? "narrow" : "wide");
+        if (panel()->state() != state)
+            tap("swipeButton");
+        ASSERT_EQ(panel()->state(), state);
+        const QImage screen = paintedWhole();
+        // The panel rests on whole screen pixels.
+        const int left = qRound(find("extendedContainer")->mapToScene({}).x());
+        const QRectF tab = find("swipeButton")->mapRectToScene(find("swipeButton")->boundingRect());
+        const double outline = 2 * StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_Y();
+        const auto ruleAt = [&](int x, int y) { return screen.pixelColor(x, y) == Theme::rule(); };
+
+        // Above and below the tab the rule runs from the sheet's first column, as wide in every row and no wider than
+        // it is drawn, two design pixels.
+        QSet<int> widths;
+        for (int y = 0; y < screen.height(); ++y) {
+            if (y >= tab.top() - 1 && y <= tab.bottom() + 1)
+                continue;
+            int width = 0;
+            while (ruleAt(left + width, y))
+                ++width;
+            widths.insert(width);
+        }
+        ASSERT_EQ(widths.size(), 1) << "the rule's widths: " << testing::PrintToString(widths.values());
+        const int width = *widths.begin();
+        EXPECT_GE(width, 1);
+        EXPECT_LE(width, 2 * scale) << "the rule is " << width << " screen pixels wide";
+
+        // Inside the tab's outline no column of the rule cuts the tab off from the sheet.
+        QRect seam;
+        for (int y = int(std::ceil(tab.top() + outline)); y < int(std::floor(tab.bottom() - outline)); ++y) {
+            for (int x = left - 2; x < left + width + 2; ++x)
+                seam |= ruleAt(x, y) ? QRect(x, y, 1, 1) : QRect();
+        }
+        EXPECT_TRUE(seam.isEmpty()) << "a seam from (" << seam.left() << ", " << seam.top() << ") to (" << seam.right()
+                                    << ", " << seam.bottom() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelEdgeJourney, testing::ValuesIn(SCREENS),
+                         [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });

@@ -23,6 +23,7 @@ using enum TrainingDetailsPanelState;
 
 constexpr int NAV = AppConsts::NAVIGATION_PANEL_WIDTH;
 constexpr int HANDLE = TrainingDetailsPanel::SWIPE_BUTTON_WIDTH;
+/// The rule's width by design; see `borderWidth`.
 constexpr int BORDER_WIDTH = 2;
 constexpr double FADE_DISTANCE = 200;
 /// A finger trembles: a smaller move is still part of a tap.
@@ -274,10 +275,10 @@ void TrainingDetailsPanel::setRendererBounds(const std::optional<QRectF> &bounds
 
 QRectF TrainingDetailsPanel::borderGap() const
 {
-    const double edge = m_x - NAV + HANDLE - BORDER_WIDTH;
+    const double edge = m_x - NAV + HANDLE - borderWidth();
     if (!m_rendererBounds || edge <= m_rendererBounds->left() || edge >= m_rendererBounds->right())
         return {};
-    return {0, m_rendererBounds->top() + BORDER_WIDTH, BORDER_WIDTH, m_rendererBounds->height() - 2 * BORDER_WIDTH};
+    return {0, m_rendererBounds->top() + BORDER_WIDTH, borderWidth(), m_rendererBounds->height() - 2 * BORDER_WIDTH};
 }
 
 QList<HelpDataVO> TrainingDetailsPanel::getHelpItems()
@@ -304,6 +305,13 @@ int TrainingDetailsPanel::simpleWidth()
 int TrainingDetailsPanel::extendedWidth()
 {
     return AppConsts::TRAINING_EXPANDED_DETAILS_PANEL_WIDTH();
+}
+
+/// The nearest whole number of screen pixels, a half rounded down to the thinner rule: two and a half become two.
+double TrainingDetailsPanel::borderWidth()
+{
+    const double scale = StyleConst::SCALE_FACTOR() * StyleConst::APP_SCALE_X();
+    return std::max(1.0, std::ceil(BORDER_WIDTH * scale - 0.5)) / scale;
 }
 
 bool TrainingDetailsPanel::isOnScreen() const

@@ -27,6 +27,7 @@ class TrainingDetailsPanel : public BaseTrainingPanel, public ILocalazable
     Q_PROPERTY(bool isWide READ showContentForExpandState NOTIFY moved)
     Q_PROPERTY(double simpleViewAlpha READ simpleViewAlpha NOTIFY moved)
     Q_PROPERTY(double extendedViewAlpha READ extendedViewAlpha NOTIFY moved)
+    Q_PROPERTY(double borderWidth READ borderWidth CONSTANT)
     Q_PROPERTY(QRectF borderGap READ borderGap NOTIFY borderGapChanged)
     /// The help's veil begins right of the navigation panel; the part of the handle left of it is veiled here.
     Q_PROPERTY(double handleVeilWidth READ handleVeilWidth NOTIFY handleVeilChanged)
@@ -79,6 +80,10 @@ public:
     static int handleWidth() { return SWIPE_BUTTON_WIDTH; }
     static int simpleWidth();
     static int extendedWidth();
+    /// The rule along the sheet's left edge, which the handle's tab covers where it grows out of the sheet. It covers
+    /// whole screen pixels, so that the rule ends on the same pixel as the tab: ending between two pixels, it was
+    /// filled a pixel wider than the tab was clipped, and that pixel cut the tab off from the sheet.
+    static double borderWidth();
     double x() const { return m_x; }
     bool isOnScreen() const override;
     double sheetLeft() const override { return m_x + SWIPE_BUTTON_WIDTH; }

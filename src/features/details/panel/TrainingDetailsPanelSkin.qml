@@ -49,16 +49,18 @@ Item {
             visible: opacity > 0
         }
 
-        Rectangle {
+        // Frames rather than rectangles: the software renderer widens a rectangle to whole units of its own, so a rule
+        // of whole screen pixels would still take in one more.
+        Frame {
             color: Theme.rule
             height: skin.view.borderGap.y
-            width: 2
+            width: skin.view.borderWidth
         }
 
-        Rectangle {
+        Frame {
             color: Theme.rule
             height: parent.height - y
-            width: 2
+            width: skin.view.borderWidth
             y: skin.view.borderGap.bottom
         }
     }
@@ -78,7 +80,7 @@ Item {
         Item {
             clip: true
             height: parent.height
-            width: parent.width - x + 2
+            width: parent.width - x + skin.view.borderWidth
             x: Theme.space8
 
             Rectangle {
