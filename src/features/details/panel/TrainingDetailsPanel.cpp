@@ -175,10 +175,7 @@ void TrainingDetailsPanel::place(State state)
         setX(positionOf(state));
         state == SIMPLE ? m_simpleView.show() : m_simpleView.hide();
         state == EXTENDED ? m_extendedView.show() : m_extendedView.hide();
-        MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
-            m_simpleView.derasterize();
-            m_extendedView.derasterize();
-        });
+        comeBackToLife();
         if (state == SIMPLE)
             emit simple();
         else if (state == EXTENDED)
@@ -222,12 +219,22 @@ void TrainingDetailsPanel::rasterize()
     m_simpleView.rasterize();
 }
 
+void TrainingDetailsPanel::comeBackToLife()
+{
+    MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
+        m_simpleView.derasterize();
+        m_extendedView.derasterize();
+    });
+}
+
 void TrainingDetailsPanel::press(double pointerX)
 {
     if (UIUtil::getHelpOverlay()->isVisible())
         return;
     m_state = UNDEFINED;
     m_press = Press{.startX = pointerX, .touchX = pointerX - m_x};
+    // A drag or a tap moves the panel: its pictures are taken now, in a frame in which it still stands.
+    rasterize();
     emit dragStart();
 }
 
@@ -263,6 +270,8 @@ void TrainingDetailsPanel::cancel()
         return;
     if (press->swipe)
         setState(stateAfterDragTo(m_x));
+    else if (!isMoving())
+        comeBackToLife();
     emit dragEnd();
 }
 

@@ -117,6 +117,8 @@ private:
     void place(State state);
     void endRequest();
     void rasterize();
+    /// The views go live again four frames from now.
+    void comeBackToLife();
 
     TrainingSimpleView m_simpleView{this};
     LazyPaginationContainer m_extendedView{this};
