@@ -90,7 +90,9 @@ public:
         setParentItem(offScreen ? host->window()->contentItem() : host);
         setPosition(offScreen ? QPointF(host->window()->width() + 1, 0) : inHost);
         setSize(pixels.size());
-        new AxisScale({1 / scale.width(), 1 / scale.height()}, this);
+        // Whatever the skin draws at the scale at which it shows, such as a painted chart, it draws so here too.
+        if (!offScreen)
+            new AxisScale({1 / scale.width(), 1 / scale.height()}, this);
         m_rectInHost = {inHost, QSizeF(pixels.width() / scale.width(), pixels.height() / scale.height())};
 
         auto *holder = new QQuickItem(this);
