@@ -45,6 +45,13 @@ struct Rounds
         slowest = std::max(slowest, *std::ranges::max_element(round));
     }
     double figure() const { return Figures::median(percentiles); }
+    QByteArray each() const
+    {
+        QStringList rounds;
+        for (const double round : percentiles)
+            rounds.append(QString::number(round, 'f', 3));
+        return rounds.join(", ").toUtf8();
+    }
 };
 
 } // namespace
@@ -108,9 +115,10 @@ TEST_F(SlideBench, SlidesTheDetailsPanel)
     }
 
     std::fprintf(stderr,
-                 "slide: %.3f ms a frame, the median of %d rounds' 95th percentiles over %lld frames of %d slides; "
-                 "the slowest frame %.2f ms\n",
-                 rounds.figure(), ROUNDS, qlonglong(rounds.frames), ROUNDS * SLIDES_A_ROUND, rounds.slowest);
+                 "slide: %.3f ms a frame, the median of %d rounds' 95th percentiles (%s) over %lld frames of %d "
+                 "slides; the slowest frame %.2f ms\n",
+                 rounds.figure(), ROUNDS, rounds.each().constData(), qlonglong(rounds.frames), ROUNDS * SLIDES_A_ROUND,
+                 rounds.slowest);
     Figures::measured("slide", rounds.figure());
 }
 
@@ -162,7 +170,7 @@ TEST_F(BareListBench, ScrollsAListOfTextRows)
     for (int round = 0; round < ROUNDS; ++round)
         rounds.add(scroll(LIST_FRAMES_A_ROUND));
     std::fprintf(stderr,
-                 "slide's yardstick: %.3f ms a frame of a bare list, the median of %d rounds over %lld frames\n",
-                 rounds.figure(), ROUNDS, qlonglong(rounds.frames));
+                 "slide's yardstick: %.3f ms a frame of a bare list, the median of %d rounds (%s) over %lld frames\n",
+                 rounds.figure(), ROUNDS, rounds.each().constData(), qlonglong(rounds.frames));
     Figures::yardstick("slide", rounds.figure());
 }
