@@ -74,3 +74,22 @@ TEST_F(ViewHostTest, AViewThatDoesNotStandByHasItsSkinMadeWhenItsHostFirstShows)
     shelf->setVisible(true);
     EXPECT_NE(swatch.skin(), nullptr) << "at once, in the frame in which it shows";
 }
+
+TEST_F(ViewHostTest, AHeldPictureIsTakenAnewOnlyOnceTheHoldEnds)
+{
+    swatch.setObjectName("red");
+    hostOnAHiddenShelf()->setVisible(true);
+    ASSERT_TRUE(swatch.rasterize());
+    frames(2);
+    ASSERT_TRUE(showsAPicture());
+
+    swatch.holdSnapshot(true);
+    swatch.setObjectName("blue");
+    swatch.invalidateCachedImage();
+    frames(3);
+    EXPECT_EQ(colorAt("host"), QColor("red")) << "no picture is taken while it is held";
+    swatch.holdSnapshot(false);
+    frames(2);
+    EXPECT_EQ(colorAt("host"), QColor("blue"));
+    EXPECT_TRUE(showsAPicture());
+}

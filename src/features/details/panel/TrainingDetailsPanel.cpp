@@ -227,6 +227,12 @@ void TrainingDetailsPanel::comeBackToLife()
     });
 }
 
+void TrainingDetailsPanel::holdSnapshots(bool hold)
+{
+    m_simpleView.holdSnapshot(hold);
+    m_extendedView.holdSnapshots(hold);
+}
+
 void TrainingDetailsPanel::press(double pointerX)
 {
     if (UIUtil::getHelpOverlay()->isVisible())
@@ -343,6 +349,8 @@ void TrainingDetailsPanel::setX(double x)
         return;
     if (isOnScreen() != wasOnScreen)
         emit onScreenChanged();
+    holdSnapshots(true);
+    MeasureUtil::callAfterNFrames(1, m_stillness.renew(), [this] { holdSnapshots(false); });
     emit moved();
     emit borderGapChanged();
 }
