@@ -75,6 +75,8 @@ void PavletMobile::openWindow()
     if (!m_window)
         qFatal("%s", qPrintable(component.errorString()));
 
+    // Skins made ahead are made a little at a time, between the window's frames.
+    m_engine.setIncubationController(m_window->incubationController());
     m_window->resize(m_stageSize);
     if (!AppConsts::IS_MOBILE()) {
         // The window plays the screen, whose size is taken only once.

@@ -129,6 +129,8 @@ QQuickItem *QuickTest::load(const QByteArray &qml, const QVariantMap &properties
 
     m_ownWindow = std::make_unique<QQuickWindow>();
     m_ownWindow->resize(Platform::instance()->screenSize);
+    // As in the app, skins made ahead are made between frames.
+    engine().setIncubationController(m_ownWindow->incubationController());
 
     const QTransform scale = designToScreen();
     QQuickItem *stage = create(

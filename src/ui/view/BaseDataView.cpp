@@ -74,8 +74,10 @@ void BaseDataView::hide()
 
 void BaseDataView::setStandingBy(bool standingBy)
 {
-    m_standingBy = standingBy;
+    const bool changed = std::exchange(m_standingBy, standingBy) != standingBy;
     onViewDataChange();
+    if (changed)
+        emit standingByChanged();
 }
 
 void BaseDataView::onViewDataChange()

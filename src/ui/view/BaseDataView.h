@@ -42,11 +42,13 @@ public:
     /// Keeps the view filled from its record while it is hidden, for a view that comes into sight without being shown
     /// first, as the panel's first page does under the finger that drags the panel out. It raises no spinner meanwhile.
     void setStandingBy(bool standingBy);
+    bool isStandingBy() const { return m_standingBy; }
 
 signals:
     void viewDataLoaded();
     void loadFailedChanged();
     void dataStateChanged();
+    void standingByChanged();
     /// Asks the paged container that holds this view to turn to another page.
     void goToView(int fromIndex, int toIndex);
 

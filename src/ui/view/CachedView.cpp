@@ -1,5 +1,7 @@
 #include "ui/view/CachedView.h"
 
+#include <utility>
+
 bool CachedView::rasterize(bool force)
 {
     if (!skin() || skin()->size().isEmpty())
@@ -17,6 +19,17 @@ void CachedView::derasterize()
 
 void CachedView::invalidateCachedImage()
 {
-    if (m_rasterized)
+    if (!m_rasterized)
+        return;
+    if (m_held)
+        m_retakeHeld = true;
+    else
         rasterize(true);
+}
+
+void CachedView::holdSnapshot(bool hold)
+{
+    m_held = hold;
+    if (!hold && std::exchange(m_retakeHeld, false))
+        invalidateCachedImage();
 }

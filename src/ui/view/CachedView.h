@@ -20,8 +20,11 @@ public:
     /// Shows the snapshot in place of the live content; `force` takes it anew. False when there is nothing to draw.
     virtual bool rasterize(bool force = false);
     virtual void derasterize();
-    /// Takes the snapshot anew, if one shows, at the size that the view now has.
+    /// Takes the snapshot anew, if one shows, at the size that the view now has; while the snapshot is held, once the
+    /// hold ends.
     void invalidateCachedImage();
+    /// Taking a snapshot costs a frame as dear as drawing the view, which a view that moves has not got to spare.
+    void holdSnapshot(bool hold);
     virtual void dispose() { derasterize(); }
 
 signals:
@@ -29,4 +32,6 @@ signals:
 
 private:
     bool m_rasterized = false;
+    bool m_held = false;
+    bool m_retakeHeld = false;
 };

@@ -1,10 +1,12 @@
 #include "ui/view/ViewHost.h"
 
+#include "ui/view/BaseDataView.h"
 #include "ui/view/CachedView.h"
 
 #include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQmlInfo>
 #include <QQmlProperty>
 #include <QQuickItemGrabResult>
@@ -66,13 +68,14 @@ QPointF drawnOrigin(QQuickItem *item)
 
 /// What a picture is taken of: an opaque sheet whose units are the screen's pixels, so that the picture is drawn
 /// as the window draws the view, every edge and glyph on the pixel where it shows. The skin lies on it at its own
-/// place, in its own units.
+/// place, in its own units. Off the screen, right of the window, where no finger reaches it and the software renderer
+/// draws none of it, the scene graph keeps the skin as current as one in sight.
 class ViewHost::PictureFrame : public QQuickItem
 {
 public:
-    PictureFrame(ViewHost *host, QQuickItem *skin)
+    PictureFrame(ViewHost *host, QQuickItem *skin, bool offScreen)
         : QQuickItem(host)
-        , m_color(host->backdrop())
+        , m_color(host->backdrop().isValid() ? host->backdrop() : QColor(Qt::transparent))
     {
         QRectF scene = host->mapRectToScene(host->boundingRect());
         const QSizeF scale(scene.width() / host->width(), scene.height() / host->height());
@@ -82,12 +85,15 @@ public:
         const QRect pixels = scene.adjusted(ROUNDING, ROUNDING, -ROUNDING, -ROUNDING).toAlignedRect();
         const QPointF offset = scene.topLeft() - pixels.topLeft();
 
+        const QPointF inHost(-offset.x() / scale.width(), -offset.y() / scale.height());
         setFlag(ItemHasContents);
-        setParentItem(host);
-        setPosition({-offset.x() / scale.width(), -offset.y() / scale.height()});
+        setParentItem(offScreen ? host->window()->contentItem() : host);
+        setPosition(offScreen ? QPointF(host->window()->width() + 1, 0) : inHost);
         setSize(pixels.size());
-        new AxisScale({1 / scale.width(), 1 / scale.height()}, this);
-        m_rectInHost = {position(), QSizeF(pixels.width() / scale.width(), pixels.height() / scale.height())};
+        // Whatever the skin draws at the scale at which it shows, such as a painted chart, it draws so here too.
+        if (!offScreen)
+            new AxisScale({1 / scale.width(), 1 / scale.height()}, this);
+        m_rectInHost = {inHost, QSizeF(pixels.width() / scale.width(), pixels.height() / scale.height())};
 
         auto *holder = new QQuickItem(this);
         holder->setParentItem(this);
@@ -115,6 +121,40 @@ private:
     QRectF m_rectInHost;
 };
 
+/// Makes a skin, at once or a little in each idle frame, on the host from its first binding on.
+class ViewHost::SkinIncubator : public QQmlIncubator
+{
+public:
+    SkinIncubator(ViewHost *host, IncubationMode mode)
+        : QQmlIncubator(mode)
+        , m_host(host)
+    {
+    }
+
+protected:
+    void setInitialState(QObject *object) override
+    {
+        if (auto *skin = qobject_cast<QQuickItem *>(object))
+            m_host->placeSkin(skin);
+    }
+
+    void statusChanged(Status status) override
+    {
+        if (status == Ready)
+            m_host->adoptSkin(qobject_cast<QQuickItem *>(object()));
+        else if (status == Error)
+            qmlWarning(m_host, errors());
+    }
+
+private:
+    ViewHost *m_host;
+};
+
+ViewHost::ViewHost(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
 ViewHost::~ViewHost()
 {
     dropSkin();
@@ -128,8 +168,12 @@ void ViewHost::setView(QObject *view)
         m_view->disconnect(this);
     dropSkin();
     m_view = view;
+    if (auto *data = qobject_cast<BaseDataView *>(view))
+        connect(data, &BaseDataView::standingByChanged, this, &ViewHost::prepareSkin);
     if (isComponentComplete() && isVisible())
         loadSkin();
+    else
+        prepareSkin();
     emit viewChanged();
 }
 
@@ -159,6 +203,8 @@ void ViewHost::componentComplete()
     QQuickItem::componentComplete();
     if (isVisible())
         loadSkin();
+    else
+        prepareSkin();
 }
 
 void ViewHost::itemChange(ItemChange change, const ItemChangeData &value)
@@ -166,11 +212,15 @@ void ViewHost::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && isVisible() && !m_skin && isComponentComplete())
         loadSkin();
-    else if (change == ItemVisibleHasChanged && isVisible() && m_content == Content::None)
-        updateSnapshot();
+    else if (change == ItemVisibleHasChanged && isVisible() && m_warming)
+        dropPicture();
+    else if (change == ItemVisibleHasChanged && isVisible() && m_content == Content::None && !m_frame)
+        updateSnapshot(); // A picture that could not be taken out of sight.
     // Whether a snapshot is taken depends on the window's renderer.
-    if (change == ItemSceneChange && value.window)
+    if (change == ItemSceneChange && value.window) {
         updateSnapshot();
+        prepareSkin();
+    }
 }
 
 void ViewHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -180,9 +230,14 @@ void ViewHost::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
         layOutSkin();
 }
 
-void ViewHost::loadSkin()
+void ViewHost::loadSkin(bool ahead)
 {
-    if (!m_view)
+    if (m_incubator && m_incubator->isLoading()) {
+        if (!ahead)
+            m_incubator->forceCompletion();
+        return;
+    }
+    if (!m_view || m_skin)
         return;
     auto *skinned = qobject_cast<Skinned *>(m_view);
     const QUrl url = skinned ? skinned->skinUrl() : Skinned::findSkin(*m_view->metaObject());
@@ -191,40 +246,93 @@ void ViewHost::loadSkin()
         return;
     }
 
-    QQmlComponent component(qmlEngine(this), url);
-    m_skin = component.isReady() ? qobject_cast<QQuickItem *>(component.beginCreate(qmlEngine(this)->rootContext()))
-                                 : nullptr;
-    if (m_skin) {
-        const QString property = skinned ? skinned->skinProperty() : QStringLiteral("view");
-        component.setInitialProperties(m_skin, {{property, QVariant::fromValue(m_view.data())}});
-        m_skin->setParent(this);
-        m_skin->setParentItem(this);
-        m_skin->setTransformOrigin(TopLeft);
-        layOutSkin();
-        component.completeCreate();
-    }
-    if (component.isError())
-        qmlWarning(this, component.errors());
-    if (!m_skin)
+    m_component = std::make_unique<QQmlComponent>(qmlEngine(this), url);
+    if (!m_component->isReady()) {
+        qmlWarning(this, m_component->errors());
         return;
+    }
+    m_incubator =
+        std::make_unique<SkinIncubator>(this, ahead ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous);
+    const QString property = skinned ? skinned->skinProperty() : QStringLiteral("view");
+    m_incubator->setInitialProperties({{property, QVariant::fromValue(m_view.data())}});
+    m_component->create(*m_incubator, qmlEngine(this)->rootContext());
+}
 
+/// Creating a page's skin the first time it comes into sight holds the interface thread for tens of milliseconds, in
+/// the middle of the move that brings it. A view that stands by is one that will come into sight so, and its skin is
+/// made ahead, while the host is out of sight.
+void ViewHost::prepareSkin()
+{
+    const auto *data = qobject_cast<const BaseDataView *>(m_view.data());
+    if (isComponentComplete() && window() && !isVisible() && !m_skin && data && data->isStandingBy())
+        loadSkin(true);
+}
+
+void ViewHost::placeSkin(QQuickItem *skin)
+{
+    skin->setParent(this);
+    skin->setParentItem(this);
+    skin->setTransformOrigin(TopLeft);
+    skin->setScale(m_contentScale);
+    skin->setSize(size() / m_contentScale);
+}
+
+void ViewHost::adoptSkin(QQuickItem *skin)
+{
+    if (!skin)
+        return;
+    m_skin = skin;
+    QQmlEngine::setObjectOwnership(skin, QQmlEngine::CppOwnership);
     connect(m_skin, &QQuickItem::implicitWidthChanged, this, &ViewHost::takeImplicitSize);
     connect(m_skin, &QQuickItem::implicitHeightChanged, this, &ViewHost::takeImplicitSize);
     connect(m_view, &QObject::destroyed, this, &ViewHost::dropSkin);
     if (auto *cached = qobject_cast<CachedView *>(m_view))
         connect(cached, &CachedView::rasterizedChanged, this, &ViewHost::updateSnapshot);
+    layOutSkin();
     takeImplicitSize();
 
-    if (skinned) {
+    if (auto *skinned = qobject_cast<Skinned *>(m_view)) {
         skinned->m_skin = m_skin;
         emit skinned->skinChanged();
     }
+    if (!isVisible())
+        warmSkin();
+}
+
+/// A skin made ahead still has its nodes to make, its layouts to settle and its glyphs to draw the first time it shows.
+/// It does all that once off the screen, in a grab that is thrown away.
+void ViewHost::warmSkin()
+{
+    if (!m_skin || !window() || m_frame || width() <= 0 || height() <= 0)
+        return;
+    auto *frame = new PictureFrame(this, m_skin, true);
+    m_frame = frame;
+    m_warming = true;
+    m_grab = frame->grabToImage(frame->size().toSize());
+    if (!m_grab) {
+        dropPicture();
+        return;
+    }
+    connect(m_grab.data(), &QQuickItemGrabResult::ready, this, [this, grab = m_grab.data()] {
+        if (grab != m_grab.data() || !m_warming)
+            return;
+        // The result may not be destroyed while it tells of itself.
+        QMetaObject::invokeMethod(
+            this,
+            [this, grab] {
+                if (grab == m_grab.data() && m_warming)
+                    dropPicture();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ViewHost::dropSkin()
 {
     dropPicture();
     delete m_skin;
+    m_incubator.reset();
+    m_component.reset();
 }
 
 void ViewHost::takeImplicitSize()
@@ -257,11 +365,10 @@ void ViewHost::updateSnapshot()
         return;
     const bool rasterized = cached->isRasterized();
     if (hasPictures()) {
-        dropPicture();
-        // Out of sight the scene graph does not keep up with the skin, so a picture would show it as it last was
-        // in sight. It is taken when the host comes into sight.
-        if (rasterized && isVisible())
+        if (rasterized)
             takePicture();
+        else
+            dropPicture();
         return;
     }
     // As many pixels as the skin covers on the screen, or the snapshot would be blurred.
@@ -273,12 +380,17 @@ void ViewHost::updateSnapshot()
 /// A layer costs the software renderer in every frame: it draws the layer anew, blends it, and still works out the
 /// regions of every node of the hidden skin. A picture on an opaque backdrop is one node that it copies, while the
 /// skin leaves the window. The picture is taken in the next frame, of the skin on a frame of the backdrop's colour.
+/// A live skin in sight is taken where it shows, so that the window draws the same meanwhile. Out of sight the scene
+/// graph does not keep up with the skin, and a picture taken there would show it as it last was in sight; so it is
+/// taken off the screen, as is a new picture of a view whose old one shows until the new one is ready.
 void ViewHost::takePicture()
 {
     if (!window() || width() <= 0 || height() <= 0)
         return;
     setFlag(ItemHasContents);
-    auto *frame = new PictureFrame(this, m_skin);
+    auto *frame = new PictureFrame(this, m_skin, !isVisible() || m_content == Content::Picture);
+    removeFrame();
+    m_warming = false;
     m_frame = frame;
     m_grab = frame->grabToImage(frame->size().toSize());
     if (!m_grab) {
@@ -290,6 +402,7 @@ void ViewHost::takePicture()
             return;
         // The result is kept until the picture goes, since it may not be destroyed while it tells of itself.
         m_picture = grab->image();
+        ++m_pictureSerial;
         m_pictureRect = m_frame->rectInHost();
         m_content = Content::Picture;
         // Hidden, it would still be in the scene graph; out of the window, it is not.
@@ -311,6 +424,7 @@ void ViewHost::removeFrame()
 void ViewHost::dropPicture()
 {
     m_grab.reset();
+    m_warming = false;
     m_picture = {};
     if (m_skin && m_skin->parentItem() != this)
         m_skin->setParentItem(this);
@@ -321,10 +435,11 @@ void ViewHost::dropPicture()
 
 QSGNode *ViewHost::updatePaintNode(QSGNode *node, UpdatePaintNodeData * /*data*/)
 {
-    if (m_drawn != m_content) {
+    if (m_drawn != m_content || m_drawnSerial != m_pictureSerial) {
         delete node;
         node = nullptr;
         m_drawn = m_content;
+        m_drawnSerial = m_pictureSerial;
     }
     if (m_content == Content::Picture) {
         auto *picture = static_cast<QSGImageNode *>(node);

@@ -6,10 +6,15 @@
 #include <QQuickItem>
 #include <QSharedPointer>
 
+#include <memory>
+
+class QQmlComponent;
 class QQuickItemGrabResult;
 
 /// Shows an object's skin, and gives it its own size. Without a size of its own it takes the skin's implicit one.
-/// The skin is made when the host first shows, and kept when it hides again.
+/// The skin is made when the host first shows, and kept when it hides again. For a view that stands by, it is made
+/// ahead while the host is out of sight, a little in each idle frame, and drawn once off the screen, so that the host's
+/// first showing, as under a finger that drags it in, finds it ready.
 class ViewHost : public QQuickItem
 {
     Q_OBJECT
@@ -24,7 +29,7 @@ class ViewHost : public QQuickItem
     Q_PROPERTY(QColor backdrop READ backdrop WRITE setBackdrop NOTIFY backdropChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    explicit ViewHost(QQuickItem *parent = nullptr);
     ~ViewHost() override;
 
     QObject *view() const { return m_view; }
@@ -48,7 +53,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
-    void loadSkin();
+    void loadSkin(bool ahead = false);
+    void prepareSkin();
+    void placeSkin(QQuickItem *skin);
+    void adoptSkin(QQuickItem *skin);
+    void warmSkin();
     void dropSkin();
     void takeImplicitSize();
     void layOutSkin();
@@ -60,18 +69,25 @@ private:
     void dropPicture();
 
     class PictureFrame;
+    class SkinIncubator;
 
     /// What the host itself draws in place of its skin.
     enum class Content { None, Picture };
 
     QPointer<QObject> m_view;
     QPointer<QQuickItem> m_skin;
+    std::unique_ptr<QQmlComponent> m_component;
+    std::unique_ptr<SkinIncubator> m_incubator;
     qreal m_contentScale = 1;
     QColor m_backdrop;
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QPointer<PictureFrame> m_frame;
     QImage m_picture;
+    int m_pictureSerial = 0;
+    int m_drawnSerial = 0;
     QRectF m_pictureRect;
     Content m_content = Content::None;
     Content m_drawn = Content::None;
+    /// The frame holds a skin made ahead for its first drawing, not for a picture.
+    bool m_warming = false;
 };

@@ -176,10 +176,7 @@ void TrainingDetailsPanel::place(State state)
         setX(positionOf(state));
         state == SIMPLE ? m_simpleView.show() : m_simpleView.hide();
         state == EXTENDED ? m_extendedView.show() : m_extendedView.hide();
-        MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
-            m_simpleView.derasterize();
-            m_extendedView.derasterize();
-        });
+        comeBackToLife();
         if (state == SIMPLE)
             emit simple();
         else if (state == EXTENDED)
@@ -217,10 +214,23 @@ void TrainingDetailsPanel::endRequest()
 void TrainingDetailsPanel::rasterize()
 {
     m_liveContent.reset();
-    m_simpleView.hideActivityIndicator(); // It would not move along.
     // The view that fades out moves as much as the one that fades in.
     m_extendedView.rasterize();
     m_simpleView.rasterize();
+}
+
+void TrainingDetailsPanel::comeBackToLife()
+{
+    MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
+        m_simpleView.derasterize();
+        m_extendedView.derasterize();
+    });
+}
+
+void TrainingDetailsPanel::holdSnapshots(bool hold)
+{
+    m_simpleView.holdSnapshot(hold);
+    m_extendedView.holdSnapshots(hold);
 }
 
 void TrainingDetailsPanel::press(double pointerX)
@@ -229,6 +239,8 @@ void TrainingDetailsPanel::press(double pointerX)
         return;
     m_state = UNDEFINED;
     m_press = Press{.startX = pointerX, .touchX = pointerX - m_x};
+    // A drag or a tap moves the panel: its pictures are taken now, in a frame in which it still stands.
+    rasterize();
     emit dragStart();
 }
 
@@ -264,6 +276,8 @@ void TrainingDetailsPanel::cancel()
         return;
     if (press->swipe)
         setState(stateAfterDragTo(m_x));
+    else if (!isMoving())
+        comeBackToLife();
     emit dragEnd();
 }
 
@@ -342,6 +356,8 @@ void TrainingDetailsPanel::setX(double x)
         return;
     if (isOnScreen() != wasOnScreen)
         emit onScreenChanged();
+    holdSnapshots(true);
+    MeasureUtil::callAfterNFrames(1, m_stillness.renew(), [this] { holdSnapshots(false); });
     emit moved();
     emit borderGapChanged();
 }

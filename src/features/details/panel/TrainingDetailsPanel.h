@@ -122,6 +122,10 @@ private:
     void place(State state);
     void endRequest();
     void rasterize();
+    /// The views go live again four frames from now.
+    void comeBackToLife();
+    /// No view's picture is taken anew in a frame in which the panel moves, but in the first that follows.
+    void holdSnapshots(bool hold);
 
     TrainingSimpleView m_simpleView{this};
     LazyPaginationContainer m_extendedView{this};
@@ -129,6 +133,7 @@ private:
     std::function<void()> m_animationEndHandler;
     CallScope m_request;
     CallScope m_liveContent;
+    CallScope m_stillness;
     std::optional<Press> m_press;
     std::optional<QRectF> m_rendererBounds;
     State m_requestedState = State::UNDEFINED;

@@ -131,6 +131,14 @@ void PaginationViewsContainer::derasterize()
         view->derasterize();
 }
 
+void PaginationViewsContainer::holdSnapshots(bool hold)
+{
+    for (BaseDataView *view : std::as_const(m_createdSubViews)) {
+        if (view)
+            view->holdSnapshot(hold);
+    }
+}
+
 QList<HelpDataVO> PaginationViewsContainer::getHelpItems()
 {
     BaseDataView *view = getSubView(m_selectedIndex);
