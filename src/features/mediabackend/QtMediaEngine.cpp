@@ -216,6 +216,18 @@ void QtMediaEngine::onSeekDone(qint64 ms)
     }
 }
 
+void QtMediaEngine::wake()
+{
+    // The back end starts its decoding as the media loads, and when that start comes as the play that follows is
+    // carried out, the decoding now and then sleeps on while the player plays: no picture comes, and the time stands.
+    // A change of state wakes it, as it wakes the reader after a seek. A player that no longer plays has nothing to
+    // wake.
+    post([](QMediaPlayer &player) {
+        if (player.playbackState() == QMediaPlayer::PlayingState)
+            wakeReader(player);
+    });
+}
+
 void QtMediaEngine::setMuted(bool muted)
 {
     post([muted](const QMediaPlayer &player) {

@@ -31,6 +31,7 @@ public:
     void stop() override;
     void seek(double seconds) override;
     void setMuted(bool muted) override;
+    void wake() override;
 
     /// Not from the moment a pause or a stop is asked for, whatever the player has said.
     bool isPlaying() const override { return m_playing && m_playAsked; }

@@ -49,6 +49,9 @@ public:
     /// A seek that comes while another is carried out replaces any that waits; `mediaSeeked` follows the newest.
     virtual void seek(double seconds) = 0;
     virtual void setMuted(bool muted) = 0;
+    /// Has a player that plays pause and play again at once, unannounced, so that whatever of it has fallen asleep
+    /// takes up the playing again from where it stands.
+    virtual void wake() = 0;
 
     virtual bool isPlaying() const = 0;
     virtual double position() const = 0;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QPluginLoader>
 
+#include <cmath>
+
 namespace {
 
 /// Beside the program, as in the build, or where it is installed.
@@ -31,6 +33,12 @@ QtMediaPlayer::QtMediaPlayer(const QString &module, QObject *parent)
     : IMediaPlayer(parent)
 {
     makeEngine({module});
+}
+
+QtMediaPlayer::QtMediaPlayer(MediaEngineFactory &factory, QObject *parent)
+    : IMediaPlayer(parent)
+    , m_engine(factory.create(*this))
+{
 }
 
 QtMediaPlayer::~QtMediaPlayer()
@@ -170,6 +178,7 @@ void QtMediaPlayer::mediaFailed(const QString &reason)
 
 void QtMediaPlayer::mediaStarted()
 {
+    m_stillReports = 0;
     if (!m_stopped)
         emit started();
 }
@@ -182,13 +191,26 @@ void QtMediaPlayer::mediaPaused()
 
 void QtMediaPlayer::mediaPosition(double seconds)
 {
-    m_position = seconds;
-    if (isPlaying())
-        emit timeReport(seconds);
+    const bool still = std::abs(seconds - std::exchange(m_position, seconds)) < STILL_STEP;
+    if (!isPlaying()) {
+        m_stillReports = 0;
+        return;
+    }
+    // Playing stands still at the end too, for the moment before the end is announced.
+    if (still && m_duration > 0 && seconds < m_duration - END_TOLERANCE) {
+        if (++m_stillReports >= STILL_REPORTS) {
+            m_stillReports = 0;
+            m_engine->wake();
+        }
+    } else {
+        m_stillReports = 0;
+    }
+    emit timeReport(seconds);
 }
 
 void QtMediaPlayer::mediaSeeked()
 {
+    m_stillReports = 0;
     if (!m_stopped)
         emit seeked();
 }

@@ -20,8 +20,17 @@ public:
     /// Takes the module from where the app's module lies, or from `module` (a file, with or without its suffix).
     explicit QtMediaPlayer(QObject *parent = nullptr);
     explicit QtMediaPlayer(const QString &module, QObject *parent = nullptr);
+    /// Takes its engine from `factory`.
+    explicit QtMediaPlayer(MediaEngineFactory &factory, QObject *parent = nullptr);
     ~QtMediaPlayer() override;
     Q_DISABLE_COPY_MOVE(QtMediaPlayer)
+
+    /// While it plays, the back end reports the position about ten times a second, each report a picture or more on
+    /// from the one before. Stalled, it says that it plays and reports about once a second, each time a millisecond on.
+    /// This many reports in a row, away from the end, that find the media less than `STILL_STEP` seconds on mean that
+    /// it has stalled, and it is woken.
+    static constexpr int STILL_REPORTS = 3;
+    static constexpr double STILL_STEP = 0.01;
 
     void load(const QUrl &url) override;
     void play() override;
@@ -62,6 +71,8 @@ private:
     double m_duration = 0;
     /// The last position reported or sought.
     double m_position = 0;
+    /// Position reports in a row, while playing, that found the media standing where the one before had left it.
+    int m_stillReports = 0;
     bool m_ready = false;
     bool m_ended = false;
     bool m_stopped = false;
