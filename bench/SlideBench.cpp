@@ -1,6 +1,8 @@
 // A frame of the details panel's slide, against a frame of scrolling a bare list of text rows over the whole window.
-// Each counts with the median of its rounds' 95th percentiles, so that a burst of load on the shared machine moves a
-// round, not the figure. Also the first drag of the panel after a start, against the drags after it.
+// The two take turns round by round, their frames are measured against a fixed painting done straight after them,
+// and each counts with the median of its rounds' 95th percentiles, so that neither a burst of load on the shared
+// machine nor a slower second moves the figure. Also the first drag of the panel after a start, against the drags after
+// it.
 
 #include "Figures.h"
 
@@ -8,19 +10,30 @@
 #include "journeys/details/DetailsFixture.h"
 #include "support/QuickTest.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace {
 
 constexpr int ROUNDS = 5;
+/// The first app of the process draws its first glyphs and pictures: a round of each side before those that count.
+constexpr int WARM_UP_ROUNDS = 1;
 constexpr int SLIDES_A_ROUND = 12;
 /// Slides, and frames of the list, before the first round: the first pictures and glyphs are drawn there.
 constexpr int WARM_UP = 2;
 constexpr int LONGEST_SLIDE = 60;
-constexpr int LIST_FRAMES_A_ROUND = 200;
+constexpr int LIST_FRAMES_A_ROUND = 400;
+constexpr int LIST_FRAMES_A_GROUP = 20;
 constexpr double SHARE = 0.95;
+
+/// The two sides of the slide's figure, which take turns.
+enum class Side { Slide, List };
 
 constexpr int LATER_DRAGS = 5;
 constexpr int DRAG_STEPS = 24;
@@ -32,24 +45,68 @@ double cpuMilliseconds(const std::function<void()> &work)
     return double((Figures::cpuTime() - before).count()) / 1e6;
 }
 
+/// The CPU time of painting a fixed picture of the window's size as the software renderer paints a frame: the
+/// window's ground and rows of text, three times over. A shared machine runs the same work twice as slowly in one
+/// second as in the next, so each group of frames is measured against this, painted straight after it. It is painted
+/// between groups rather than between frames, as it leaves the caches cold for the frame after it.
+double referencePainting()
+{
+    static QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    return cpuMilliseconds([] {
+        QPainter painter(&image);
+        for (int pass = 0; pass < 3; ++pass) {
+            painter.fillRect(image.rect(), pass % 2 == 0 ? Qt::white : Qt::lightGray);
+            for (int row = 0; row < 30; ++row)
+                painter.drawText(16, 24 + row * 24, QString("Trainee %1, day %2 of 25, index 104").arg(row).arg(pass));
+        }
+    });
+}
+
+/// One frame, in milliseconds and in reference paintings.
+struct Frame
+{
+    double milliseconds = 0;
+    double references = 0;
+};
+
+/// Frames measured one by one, then all against the reference painting done straight after the last of them.
+QList<Frame> againstReference(const QList<double> &milliseconds)
+{
+    // The median of three, so that a painting cut short by another process does not count.
+    const double reference = Figures::median({referencePainting(), referencePainting(), referencePainting()});
+    QList<Frame> frames;
+    for (const double frame : milliseconds)
+        frames.append({frame, frame / reference});
+    return frames;
+}
+
+/// A side's rounds, each its 95th percentile in reference paintings, gathered over the test cases that take turns.
 struct Rounds
 {
     QList<double> percentiles;
+    QList<double> milliseconds;
     qsizetype frames = 0;
     double slowest = 0;
 
-    void add(const QList<double> &round)
+    void add(const QList<Frame> &round)
     {
-        percentiles.append(Figures::percentile(round, SHARE));
+        QList<double> references;
+        QList<double> times;
+        for (const Frame &frame : round) {
+            references.append(frame.references);
+            times.append(frame.milliseconds);
+        }
+        percentiles.append(Figures::percentile(references, SHARE));
+        milliseconds.append(Figures::percentile(times, SHARE));
         frames += round.size();
-        slowest = std::max(slowest, *std::ranges::max_element(round));
+        slowest = std::max(slowest, *std::ranges::max_element(times));
     }
     double figure() const { return Figures::median(percentiles); }
-    QByteArray each() const
+    static QByteArray each(const QList<double> &values)
     {
         QStringList rounds;
-        for (const double round : percentiles)
-            rounds.append(QString::number(round, 'f', 3));
+        for (const double value : values)
+            rounds.append(QString::number(value, 'f', 3));
         return rounds.join(", ").toUtf8();
     }
 };
@@ -60,7 +117,7 @@ class SlideBench : public DetailsFixture
 {
 protected:
     /// The frames of one slide by the panel's button in which the panel moves.
-    QList<double> slide()
+    QList<Frame> slide()
     {
         QList<double> frames;
         QuickTest::tap("swipeButton");
@@ -70,8 +127,9 @@ protected:
             if (panel()->x() != x)
                 frames.append(time);
         }
+        const QList<Frame> measured = againstReference(frames);
         settle();
-        return frames;
+        return measured;
     }
 
     /// The slowest frame of a finger that drags the narrow panel wide open, from its press to its release.
@@ -95,34 +153,102 @@ protected:
     }
 };
 
-TEST_F(SlideBench, SlidesTheDetailsPanel)
+/// One round of one side of the slide's figure. The rounds of the two sides take turns, each in a fresh app.
+class SlideRounds : public SlideBench, public testing::WithParamInterface<std::tuple<int, Side>>
 {
-    signIn("coach");
-    open("trainee", SIMPLE);
+protected:
+    /// The rounds of each side so far.
+    static std::array<Rounds, 2> rounds;
 
-    // The button takes the panel from simple to extended and back. Only the frames in which it moves count.
-    for (int slide = 0; slide < WARM_UP; ++slide)
-        this->slide();
-    Rounds rounds;
-    for (int round = 0; round < ROUNDS; ++round) {
-        QList<double> frames;
+    /// The button takes the panel from simple to extended and back. Only the frames in which it moves count.
+    QList<Frame> slides()
+    {
+        signIn("coach");
+        open("trainee", SIMPLE);
+        for (int slide = 0; slide < WARM_UP; ++slide)
+            this->slide();
+        QList<Frame> frames;
         for (int slide = 0; slide < SLIDES_A_ROUND; ++slide) {
             frames += this->slide();
             EXPECT_EQ(panel()->state(), slide % 2 == 0 ? EXTENDED : SIMPLE);
         }
-        ASSERT_GT(frames.size(), SLIDES_A_ROUND * 5);
-        rounds.add(frames);
+        EXPECT_GT(frames.size(), SLIDES_A_ROUND * 5);
+        return frames;
     }
 
+    /// The bare list, in a window of its own: this round starts no app.
+    QList<Frame> listFrames()
+    {
+        QQuickItem *list = load(R"(
+            ListView {
+                anchors.fill: parent
+                model: 10000
+                delegate: Text { width: ListView.view.width; height: 40; text: "Row " + index }
+            }
+        )");
+        QuickTest::frames(2);
+        const auto scroll = [this, list](int count) {
+            QList<double> frames;
+            for (int frame = 0; frame < count; ++frame) {
+                list->setProperty("contentY", list->property("contentY").toDouble() + 24);
+                frames.append(cpuMilliseconds([this] { QuickTest::frames(1); }));
+            }
+            return frames;
+        };
+        scroll(WARM_UP * LONGEST_SLIDE);
+        // In groups about as long as a slide, each after a frame that warms the caches again.
+        QList<Frame> frames;
+        while (frames.size() < LIST_FRAMES_A_ROUND) {
+            scroll(1);
+            frames += againstReference(scroll(LIST_FRAMES_A_GROUP));
+        }
+        return frames;
+    }
+};
+
+std::array<Rounds, 2> SlideRounds::rounds;
+
+TEST_P(SlideRounds, SlidesTheDetailsPanelOrScrollsABareList)
+{
+    const auto [round, side] = GetParam();
+    const QList<Frame> frames = side == Side::Slide ? slides() : listFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    if (round < 0)
+        return;
+    Rounds &sideRounds = rounds.at(std::size_t(side));
+    sideRounds.add(frames);
     std::fprintf(stderr,
-                 "slide: %.3f ms a frame, the median of %d rounds' 95th percentiles (%s) over %lld frames of %d "
-                 "slides; the slowest frame %.2f ms\n",
-                 rounds.figure(), ROUNDS, rounds.each().constData(), qlonglong(rounds.frames), ROUNDS * SLIDES_A_ROUND,
-                 rounds.slowest);
-    Figures::measured("slide", rounds.figure());
+                 "slide: round %d of %d, %s: %.3f ms a frame, %.3f of the reference painting, over %lld frames\n",
+                 round + 1, ROUNDS, side == Side::Slide ? "the panel's slide" : "the bare list",
+                 sideRounds.milliseconds.last(), sideRounds.percentiles.last(), qlonglong(frames.size()));
+    if (std::ranges::any_of(rounds, [](const Rounds &each) { return each.percentiles.size() < ROUNDS; }))
+        return;
+
+    const Rounds &slide = rounds.at(std::size_t(Side::Slide));
+    const Rounds &list = rounds.at(std::size_t(Side::List));
+    std::fprintf(stderr,
+                 "slide: the medians of %d rounds' 95th percentiles in reference paintings, %.3f (%s) over %lld "
+                 "moving frames of %d slides against %.3f (%s) over %lld frames of the bare list; in ms %s against "
+                 "%s; the slide's slowest frame %.2f ms\n",
+                 ROUNDS, slide.figure(), Rounds::each(slide.percentiles).constData(), qlonglong(slide.frames),
+                 ROUNDS * SLIDES_A_ROUND, list.figure(), Rounds::each(list.percentiles).constData(),
+                 qlonglong(list.frames), Rounds::each(slide.milliseconds).constData(),
+                 Rounds::each(list.milliseconds).constData(), slide.slowest);
+    Figures::measured("slide", slide.figure());
+    Figures::yardstick("slide", list.figure());
 }
 
-TEST_F(SlideBench, DragsThePanelOutAtFirstAsLightlyAsLater)
+INSTANTIATE_TEST_SUITE_P(Turns, SlideRounds,
+                         testing::Combine(testing::Range(-WARM_UP_ROUNDS, ROUNDS),
+                                          testing::Values(Side::Slide, Side::List)));
+
+/// Parameterised only so that it runs after the slide's rounds, in a process that has drawn its first glyphs: the
+/// first drag measures what the panel's first showing makes, not what the process's first window makes.
+class FirstDragBench : public SlideBench, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(FirstDragBench, DragsThePanelOutAtFirstAsLightlyAsLater)
 {
     signIn("coach");
     open("trainee", SIMPLE);
@@ -142,35 +268,4 @@ TEST_F(SlideBench, DragsThePanelOutAtFirstAsLightlyAsLater)
     Figures::yardstick("firstdrag", yardstick);
 }
 
-class BareListBench : public QuickTest
-{
-};
-
-TEST_F(BareListBench, ScrollsAListOfTextRows)
-{
-    QQuickItem *list = load(R"(
-        ListView {
-            anchors.fill: parent
-            model: 10000
-            delegate: Text { width: ListView.view.width; height: 40; text: "Row " + index }
-        }
-    )");
-    frames(2);
-
-    const auto scroll = [this, list](int count) {
-        QList<double> frames;
-        for (int frame = 0; frame < count; ++frame) {
-            list->setProperty("contentY", list->property("contentY").toDouble() + 24);
-            frames.append(cpuMilliseconds([this] { QuickTest::frames(1); }));
-        }
-        return frames;
-    };
-    scroll(WARM_UP * LONGEST_SLIDE);
-    Rounds rounds;
-    for (int round = 0; round < ROUNDS; ++round)
-        rounds.add(scroll(LIST_FRAMES_A_ROUND));
-    std::fprintf(stderr,
-                 "slide's yardstick: %.3f ms a frame of a bare list, the median of %d rounds (%s) over %lld frames\n",
-                 rounds.figure(), ROUNDS, rounds.each().constData(), qlonglong(rounds.frames));
-    Figures::yardstick("slide", rounds.figure());
-}
+INSTANTIATE_TEST_SUITE_P(AfterTheSlides, FirstDragBench, testing::Values(0));
