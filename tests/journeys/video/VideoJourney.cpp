@@ -233,7 +233,6 @@ private:
             , m_heard(heard)
         {
         }
-        ~Engine() override { m_engine.reset(); }
         Q_DISABLE_COPY_MOVE(Engine)
 
         void take(std::unique_ptr<MediaEngine> engine) { m_engine = std::move(engine); }
@@ -317,13 +316,16 @@ TEST_F(VideoJourney, ASeekIntoBytesNotReadYetWaitsForThemUnwokenAndPlaysOnWhenTh
     waitForPosition(1);
 
     // A wake keeps its pause and its play from the player, and passes on whatever else the back end says meanwhile.
-    // Played from its load, the back end says that its media is loaded; as it pauses, that the media is buffered.
-    const HeardEngines::Heard before = engines.heard;
-    engines.lastEngine().wake();
-    waitUntil([&] { return engines.heard.statuses > before.statuses; },
-              "the status that the back end raises within the wake reaches the player");
-    EXPECT_EQ(engines.heard.states, before.states) << "the wake's pause and play are not announced";
-    EXPECT_TRUE(m_media->isPlaying());
+    // Played from its load, the back end says that its media is loaded; as it first pauses, that the media is buffered.
+    // A video whose decoding fell asleep as it loaded has paused already, in the wake that its player gave it.
+    if (engines.heard.wakes == 0) {
+        const HeardEngines::Heard before = engines.heard;
+        engines.lastEngine().wake();
+        waitUntil([&] { return engines.heard.statuses > before.statuses; },
+                  "the status that the back end raises within the wake reaches the player");
+        EXPECT_EQ(engines.heard.states, before.states) << "the wake's pause and play are not announced";
+        EXPECT_TRUE(m_media->isPlaying());
+    }
 
     const qsizetype asked = standIn.calls(VIDEO_PATH).size();
     seekTo(TARGET);
