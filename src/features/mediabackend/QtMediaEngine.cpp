@@ -4,7 +4,6 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QSemaphore>
-#include <QSignalBlocker>
 
 #include <memory>
 
@@ -49,37 +48,6 @@ private:
     QMediaPlayer *m_player = nullptr;
 };
 
-namespace {
-
-/// The back end's reader stops once it has read to the end of the media, as it does from anywhere in about the last
-/// second, and a seek alone does not start it again: only a change between playing and pausing does. A seek after that
-/// would find a single packet, so a paused video would show no new picture and a playing one would stall. So after a
-/// seek the player leaves its state and comes back to it, silently and without a word to the engine. Before the seek
-/// would be too early: the reader, woken where it stopped, would at once read the end again and stop before the seek.
-void wakeReader(QMediaPlayer &player)
-{
-    const QMediaPlayer::PlaybackState state = player.playbackState();
-    if (state == QMediaPlayer::StoppedState)
-        return;
-    const QSignalBlocker quiet(player);
-    if (state == QMediaPlayer::PlayingState) {
-        player.pause();
-        player.play();
-        return;
-    }
-    // Playing for that moment could let a few milliseconds of sound out.
-    QAudioOutput *audio = player.audioOutput();
-    const bool muted = audio && audio->isMuted();
-    if (audio)
-        audio->setMuted(true);
-    player.play();
-    player.pause();
-    if (audio)
-        audio->setMuted(muted);
-}
-
-} // namespace
-
 QtMediaEngine::QtMediaEngine(Listener &listener)
     : m_listener(listener)
 {
@@ -91,21 +59,17 @@ QtMediaEngine::QtMediaEngine(Listener &listener)
                 QMetaObject::invokeMethod(
                     &m_context, [this, status, error] { onStatus(status, error); }, Qt::QueuedConnection);
             });
-        QObject::connect(&player, &QMediaPlayer::positionChanged, &m_context, [this](qint64 ms) {
-            // Reports from before the newest seek are from the old place.
-            if (m_seeking)
-                return;
-            m_position = double(ms) / 1000;
-            m_listener.mediaPosition(m_position);
+        // The state and the time are passed on unless the engine itself has the player leave its state and come
+        // back, which nobody is to hear of; everything else it says is passed on whenever it comes.
+        QObject::connect(&player, &QMediaPlayer::positionChanged, &player, [this](qint64 ms) {
+            if (!m_toggling)
+                QMetaObject::invokeMethod(
+                    &m_context, [this, ms] { onPosition(ms); }, Qt::QueuedConnection);
         });
-        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &m_context,
+        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &player,
                          [this](QMediaPlayer::PlaybackState state) {
-                             m_playing = state == QMediaPlayer::PlayingState;
-                             // Word of a play or a pause asked for before the last call comes too late to count.
-                             if (state == QMediaPlayer::PlayingState && m_playAsked)
-                                 m_listener.mediaStarted();
-                             else if (state == QMediaPlayer::PausedState && !m_playAsked)
-                                 m_listener.mediaPaused();
+                             if (!m_toggling)
+                                 announceState(state);
                          });
         QObject::connect(&player, &QMediaPlayer::durationChanged, &m_context, [this](qint64 ms) {
             m_duration = double(ms) / 1000;
@@ -136,6 +100,58 @@ QtMediaEngine::~QtMediaEngine()
     });
     thread->wait();
     delete thread;
+}
+
+void QtMediaEngine::announceState(QMediaPlayer::PlaybackState state)
+{
+    QMetaObject::invokeMethod(
+        &m_context,
+        [this, state] {
+            m_playing = state == QMediaPlayer::PlayingState;
+            // Word of a play or a pause asked for before the last call comes too late to count.
+            if (state == QMediaPlayer::PlayingState && m_playAsked)
+                m_listener.mediaStarted();
+            else if (state == QMediaPlayer::PausedState && !m_playAsked)
+                m_listener.mediaPaused();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtMediaEngine::onPosition(qint64 ms)
+{
+    // Reports from before the newest seek are from the old place.
+    if (m_seeking)
+        return;
+    m_position = double(ms) / 1000;
+    m_listener.mediaPosition(m_position);
+}
+
+void QtMediaEngine::toggle(QMediaPlayer &player)
+{
+    const QMediaPlayer::PlaybackState state = player.playbackState();
+    if (state == QMediaPlayer::StoppedState)
+        return;
+    // Only the state and the time that the toggle itself brings are kept quiet: a status or a failure that the back
+    // end raises meanwhile goes on as ever.
+    m_toggling = true;
+    if (state == QMediaPlayer::PlayingState) {
+        player.pause();
+        player.play();
+    } else {
+        // Playing for that moment could let a few milliseconds of sound out.
+        QAudioOutput *audio = player.audioOutput();
+        const bool muted = audio && audio->isMuted();
+        if (audio)
+            audio->setMuted(true);
+        player.play();
+        player.pause();
+        if (audio)
+            audio->setMuted(muted);
+    }
+    m_toggling = false;
+    // A player that has not come back to its state, as one that has failed meanwhile, is heard of.
+    if (player.playbackState() != state)
+        announceState(player.playbackState());
 }
 
 void QtMediaEngine::post(std::function<void(QMediaPlayer &)> call)
@@ -201,7 +217,12 @@ void QtMediaEngine::seek(double seconds)
         if (ms < 0)
             return;
         player.setPosition(ms);
-        wakeReader(player);
+        // The back end's reader stops once it has read to the end of the media, as it does from anywhere in about
+        // the last second, and a seek alone does not start it again: only a change between playing and pausing does.
+        // A seek after that would find a single packet, so a paused video would show no new picture and a playing one
+        // would stall. Before the seek would be too early: the reader, woken where it stopped, would at once read the
+        // end again and stop before the seek came.
+        toggle(player);
         QMetaObject::invokeMethod(
             context, [this, ms] { onSeekDone(ms); }, Qt::QueuedConnection);
     });
@@ -222,9 +243,9 @@ void QtMediaEngine::wake()
     // carried out, the decoding now and then sleeps on while the player plays: no picture comes, and the time stands.
     // A change of state wakes it, as it wakes the reader after a seek. A player that no longer plays has nothing to
     // wake.
-    post([](QMediaPlayer &player) {
+    post([this](QMediaPlayer &player) {
         if (player.playbackState() == QMediaPlayer::PlayingState)
-            wakeReader(player);
+            toggle(player);
     });
 }
 
@@ -262,11 +283,16 @@ void QtMediaEngine::setVideoSink(QObject *sink)
 
 void QtMediaEngine::onStatus(QMediaPlayer::MediaStatus status, const QString &error)
 {
+    m_waitingForData = false;
     switch (status) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferedMedia:
         m_listener.mediaLoaded();
         break;
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::StalledMedia:
+        m_waitingForData = true;
+        return;
     case QMediaPlayer::EndOfMedia:
         m_playAsked = false;
         m_listener.mediaEnded();

@@ -37,12 +37,19 @@ public:
     bool isPlaying() const override { return m_playing && m_playAsked; }
     double position() const override { return m_position; }
     double duration() const override { return m_duration; }
+    bool isWaitingForData() const override { return m_waitingForData; }
     QSize videoSize() const override;
     void setVideoSink(QObject *sink) override;
 
 private:
     void onStatus(QMediaPlayer::MediaStatus status, const QString &error);
     void onSeekDone(qint64 ms);
+    void onPosition(qint64 ms);
+    /// From the player's thread: the listener hears of `state` on the interface thread.
+    void announceState(QMediaPlayer::PlaybackState state);
+    /// On the player's thread: has a player that plays or is paused leave its state and come back to it at once, with
+    /// neither of the two changes announced. That starts again whatever of the back end has stopped or fallen asleep.
+    void toggle(QMediaPlayer &player);
     /// Runs `call` on the player's thread, after every call before it.
     void post(std::function<void(QMediaPlayer &)> call);
 
@@ -61,9 +68,13 @@ private:
     /// A seek is on its way: the position stays where it was sent.
     bool m_seeking = false;
 
+    /// The player's thread only: `toggle` is under way.
+    bool m_toggling = false;
+
     /// Whether the last call asked for playing, which the player's announcement of it may not have caught up with.
     bool m_playAsked = false;
     bool m_playing = false;
     double m_position = 0;
     double m_duration = 0;
+    bool m_waitingForData = false;
 };

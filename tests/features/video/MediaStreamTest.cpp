@@ -1,7 +1,10 @@
 #include "features/video/player/MediaStream.h"
 #include "support/RequestTest.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+
+#include <thread>
 
 namespace {
 
@@ -90,6 +93,34 @@ TEST_F(MediaStreamTest, GivesTheRightBytesToAPlayerThatJumpsAboutOnASlowLine)
         reads.append({at == 300'000 / 4096 * 4096 ? size / 2 : at, 4096});
     for (const auto &[at, count] : reads)
         ASSERT_TRUE(readAt(stream, at, count) == whole.mid(at, count)) << at;
+}
+
+TEST_F(MediaStreamTest, SaysWhetherAReadWaitsForBytesAndHowManyHaveWaited)
+{
+    // The first transfer is slow, and the one that a read far ahead starts is held: that read waits.
+    standIn.script(VIDEO_PATH, {.bytesPerSecond = 100'000, .server = "media", .times = 1});
+    standIn.script(VIDEO_PATH, {.hold = true, .server = "media"});
+    MediaStream stream(url(VIDEO_PATH));
+    ASSERT_TRUE(opened(stream));
+    EXPECT_EQ(readAt(stream, 0, 4096), whole.mid(0, 4096));
+    EXPECT_FALSE(stream.isWaitingForBytes());
+    EXPECT_EQ(stream.waitsForBytes(), 0U) << "the bytes of that read were in";
+
+    const qint64 at = whole.size() - 32;
+    QByteArray end;
+    std::thread player([&] { end = readAt(stream, at, 32); });
+    const QDeadlineTimer limit(MediaStream::READ_TIMEOUT_MS / 2);
+    while (!stream.isWaitingForBytes() && !limit.hasExpired())
+        QThread::msleep(1);
+    EXPECT_TRUE(stream.isWaitingForBytes());
+    EXPECT_EQ(stream.waitsForBytes(), 1U);
+
+    while (standIn.release() == 0 && !limit.hasExpired())
+        QThread::msleep(1);
+    player.join();
+    EXPECT_EQ(end, whole.mid(at, 32));
+    EXPECT_FALSE(stream.isWaitingForBytes());
+    EXPECT_EQ(stream.waitsForBytes(), 1U) << "a read that has waited is counted once";
 }
 
 TEST_F(MediaStreamTest, TakesUpATransferThatBrokeOff)

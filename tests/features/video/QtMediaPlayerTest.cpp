@@ -27,11 +27,13 @@ public:
     bool isPlaying() const override { return playing; }
     double position() const override { return 0; }
     double duration() const override { return 96; }
+    bool isWaitingForData() const override { return waitingForData; }
     QSize videoSize() const override { return {}; }
     void setVideoSink(QObject *) override {}
 
     Listener &listener;
     bool playing = false;
+    bool waitingForData = false;
     int wakes = 0;
 };
 
@@ -115,6 +117,23 @@ TEST(QtMediaPlayerTest, LeavesAloneATimeThatStandsStillForAReasonOrMovesOnSlowly
             video.report(at);
         EXPECT_EQ(video.engine().wakes, 0);
     }
+}
+
+TEST(QtMediaPlayerTest, LeavesABackEndThatWaitsForDataToWaitAndWakesItOnceItHasWhatItNeeds)
+{
+    // On a slow line, after a seek into bytes not read yet, the back end says that it plays and reports its time a
+    // millisecond on about once a second, as asleep decoding does. Waiting for data, it is not woken.
+    Playing video;
+    video.engine().waitingForData = true;
+    for (int report = 1; report <= 5 * STILL; ++report)
+        video.report(64.923 + report / 1000.0);
+    EXPECT_EQ(video.engine().wakes, 0);
+
+    // With its data in and its time still standing, its decoding sleeps.
+    video.engine().waitingForData = false;
+    for (int report = 1; report <= STILL; ++report)
+        video.report(64.93 + report / 1000.0);
+    EXPECT_EQ(video.engine().wakes, 1) << "a wait for data does not count towards a stall, nor hides one after it";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPluginLoader>
 
 namespace {
 
@@ -192,6 +193,164 @@ TEST_F(VideoJourney, StartsPlayingLongBeforeTheWholeFileHasArrived)
     EXPECT_LT(clock.elapsed(), 1000 * size / BYTES_PER_SECOND * 3 / 4)
         << "the whole file takes " << 1000 * size / BYTES_PER_SECOND << " ms";
     // The app quits with the video playing.
+}
+
+/// The media module's engines, each with the wakes that its player asks of it counted and what its back end says
+/// heard on the way to the player.
+class HeardEngines : public MediaEngineFactory
+{
+public:
+    struct Heard
+    {
+        int wakes = 0;
+        int statuses = 0; ///< Loaded, ended or failed.
+        int states = 0;   ///< Started or paused.
+    };
+
+    std::unique_ptr<MediaEngine> create(MediaEngine::Listener &listener) override
+    {
+        QPluginLoader module(QCoreApplication::applicationDirPath() + "/pavlet_mediabackend");
+        auto *engines = qobject_cast<MediaEngineFactory *>(module.instance());
+        if (!engines)
+            throw std::runtime_error(module.errorString().toStdString());
+        auto engine = std::make_unique<Engine>(listener, heard);
+        engine->take(engines->create(*engine));
+        last = engine.get();
+        return engine;
+    }
+
+    /// The newest engine's own, past its player.
+    MediaEngine &lastEngine() const { return last->engine(); }
+
+    Heard heard;
+
+private:
+    class Engine : public MediaEngine, public MediaEngine::Listener
+    {
+    public:
+        Engine(MediaEngine::Listener &player, Heard &heard)
+            : m_player(player)
+            , m_heard(heard)
+        {
+        }
+        Q_DISABLE_COPY_MOVE(Engine)
+
+        void take(std::unique_ptr<MediaEngine> engine) { m_engine = std::move(engine); }
+        MediaEngine &engine() const { return *m_engine; }
+
+        void play(const QUrl &url) override { m_engine->play(url); }
+        void play(QIODevice *device, const QUrl &url) override { m_engine->play(device, url); }
+        void play() override { m_engine->play(); }
+        void pause() override { m_engine->pause(); }
+        void stop() override { m_engine->stop(); }
+        void seek(double seconds) override { m_engine->seek(seconds); }
+        void setMuted(bool muted) override { m_engine->setMuted(muted); }
+        void wake() override
+        {
+            ++m_heard.wakes;
+            m_engine->wake();
+        }
+        bool isPlaying() const override { return m_engine->isPlaying(); }
+        double position() const override { return m_engine->position(); }
+        double duration() const override { return m_engine->duration(); }
+        bool isWaitingForData() const override { return m_engine->isWaitingForData(); }
+        QSize videoSize() const override { return m_engine->videoSize(); }
+        void setVideoSink(QObject *sink) override { m_engine->setVideoSink(sink); }
+
+        void mediaLoaded() override
+        {
+            ++m_heard.statuses;
+            m_player.mediaLoaded();
+        }
+        void mediaEnded() override
+        {
+            ++m_heard.statuses;
+            m_player.mediaEnded();
+        }
+        void mediaFailed(const QString &reason) override
+        {
+            ++m_heard.statuses;
+            m_player.mediaFailed(reason);
+        }
+        void mediaStarted() override
+        {
+            ++m_heard.states;
+            m_player.mediaStarted();
+        }
+        void mediaPaused() override
+        {
+            ++m_heard.states;
+            m_player.mediaPaused();
+        }
+        void mediaPosition(double seconds) override { m_player.mediaPosition(seconds); }
+        void mediaSeeked() override { m_player.mediaSeeked(); }
+        void mediaDurationChanged() override { m_player.mediaDurationChanged(); }
+        void mediaVideoSizeChanged() override { m_player.mediaVideoSizeChanged(); }
+
+    private:
+        MediaEngine::Listener &m_player;
+        Heard &m_heard;
+        std::unique_ptr<MediaEngine> m_engine;
+    };
+
+    Engine *last = nullptr;
+};
+
+TEST_F(VideoJourney, ASeekIntoBytesNotReadYetWaitsForThemUnwokenAndPlaysOnWhenTheyCome)
+{
+    // The first transfer is fast enough to play from; the one that a seek far ahead starts brings the bytes of the
+    // seek's first pictures only after several of the back end's reports that find the time standing.
+    constexpr int BYTES_PER_SECOND = 60'000;
+    constexpr int SEEK_BYTES_PER_SECOND = 2'000;
+    constexpr double TARGET = 64;
+    launch();
+    standIn.script(VIDEO_PATH, {.bytesPerSecond = BYTES_PER_SECOND, .server = "media", .times = 1});
+    standIn.script(VIDEO_PATH, {.bytesPerSecond = SEEK_BYTES_PER_SECOND, .server = "media"});
+    HeardEngines engines;
+    VideoPopup::useBackend([&] {
+        auto media = std::make_unique<QtMediaPlayer>(engines);
+        m_media = media.get();
+        return media;
+    });
+    openVideo();
+    waitForPosition(1);
+
+    // A wake keeps its pause and its play from the player, and passes on whatever else the back end says meanwhile.
+    // Played from its load, the back end says that its media is loaded; as it first pauses, that the media is buffered.
+    // A video whose decoding fell asleep as it loaded has paused already, in the wake that its player gave it.
+    if (engines.heard.wakes == 0) {
+        const HeardEngines::Heard before = engines.heard;
+        engines.lastEngine().wake();
+        waitUntil([&] { return engines.heard.statuses > before.statuses; },
+                  "the status that the back end raises within the wake reaches the player");
+        EXPECT_EQ(engines.heard.states, before.states) << "the wake's pause and play are not announced";
+        EXPECT_TRUE(m_media->isPlaying());
+    }
+
+    const qsizetype asked = standIn.calls(VIDEO_PATH).size();
+    seekTo(TARGET);
+    waitUntil([&] { return standIn.calls(VIDEO_PATH).size() > asked; }, "the seek asks for the bytes at its new place");
+
+    // While it waits for them, the back end says that it plays and reports its time a millisecond on about once a
+    // second, as asleep decoding does.
+    int standing = 0;
+    double last = -1;
+    const QObject watch;
+    QObject::connect(m_media, &IMediaPlayer::timeReport, &watch, [&](double seconds) {
+        if (std::abs(seconds - std::exchange(last, seconds)) < QtMediaPlayer::STILL_STEP)
+            ++standing;
+    });
+    const auto playsOn = [&] { return player()->position() > TARGET + 0.5; };
+    waitUntil([&] { return standing > QtMediaPlayer::STILL_REPORTS || playsOn(); },
+              "the back end reports its time standing as it waits for the seek's bytes");
+    ASSERT_GT(standing, QtMediaPlayer::STILL_REPORTS) << "the bytes came before the time had stood long enough";
+    EXPECT_TRUE(m_media->isPlaying());
+    EXPECT_EQ(engines.heard.wakes, 0) << "a video that waits for its bytes is not woken";
+
+    waitUntil(playsOn, "the video plays on once the seek's bytes come");
+    EXPECT_NEAR(player()->position(), TARGET + 0.5, 1.5);
+    EXPECT_EQ(engines.heard.wakes, 0);
+    EXPECT_FALSE(player()->hasFailed());
 }
 
 } // namespace

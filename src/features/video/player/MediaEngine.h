@@ -49,14 +49,17 @@ public:
     /// A seek that comes while another is carried out replaces any that waits; `mediaSeeked` follows the newest.
     virtual void seek(double seconds) = 0;
     virtual void setMuted(bool muted) = 0;
-    /// Has a player that plays pause and play again at once, unannounced, so that whatever of it has fallen asleep
-    /// takes up the playing again from where it stands.
+    /// Has a player that plays pause and play again at once, so that whatever of it has fallen asleep takes up the
+    /// playing again from where it stands. The pause and the play are not announced; whatever else the back end says
+    /// meanwhile, a status or a failure, is.
     virtual void wake() = 0;
 
     virtual bool isPlaying() const = 0;
     virtual double position() const = 0;
     /// 0 while unknown.
     virtual double duration() const = 0;
+    /// Whether the back end says that it waits for data, as it buffers or has stalled for want of it.
+    virtual bool isWaitingForData() const = 0;
     /// Empty until the first picture.
     virtual QSize videoSize() const = 0;
     /// Where the pictures go: a `QVideoSink`, or null for nowhere.

@@ -59,6 +59,8 @@ struct StreamBuffer
     qint64 wanted = -1; ///< Where a transfer has been asked for that has not started yet.
     qint64 readerPos = 0;
     quint64 progress = 0;       ///< Counts arrivals, so that a waiting read knows whether bytes still come.
+    quint64 waits = 0;          ///< Counts the reads that have had to wait for bytes.
+    int waiting = 0;            ///< Reads that wait for bytes now.
     qint64 bytesPerSecond = -1; ///< The pace of the transfers, once known.
     QString failure;
     bool closed = false;
@@ -399,6 +401,18 @@ bool MediaStream::hasFailed() const
     return !m_buffer->failure.isEmpty();
 }
 
+bool MediaStream::isWaitingForBytes() const
+{
+    QMutexLocker lock(&m_buffer->mutex);
+    return m_buffer->waiting > 0;
+}
+
+quint64 MediaStream::waitsForBytes() const
+{
+    QMutexLocker lock(&m_buffer->mutex);
+    return m_buffer->waits;
+}
+
 qint64 MediaStream::size() const
 {
     QMutexLocker lock(&m_buffer->mutex);
@@ -439,6 +453,12 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
 
     QDeadlineTimer deadline(READ_TIMEOUT_MS);
     quint64 seen = buffer.progress;
+    // A read that has waited counts as waiting until it returns.
+    bool waited = false;
+    const auto done = [&buffer, &waited] {
+        if (waited)
+            --buffer.waiting;
+    };
     while (buffer.failure.isEmpty() && !buffer.closed) {
         // What has come is given at once: the player asks for more than it needs, and on a slow line the rest of a
         // whole read would keep a seek waiting for bytes that it may never use.
@@ -448,6 +468,7 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
                 buffer.held = false;
                 QMetaObject::invokeMethod(m_fetcher, &RangeFetcher::drain, Qt::QueuedConnection);
             }
+            done();
             return here;
         }
         if (!buffer.comes(from)) {
@@ -461,10 +482,15 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
             buffer.held = false;
             QMetaObject::invokeMethod(m_fetcher, &RangeFetcher::drain, Qt::QueuedConnection);
         }
+        if (!std::exchange(waited, true)) {
+            ++buffer.waiting;
+            ++buffer.waits;
+        }
         if (!buffer.arrived.wait(&buffer.mutex, deadline)) {
             if (buffer.progress == seen) {
                 const QString reason = QStringLiteral("The video stopped arriving");
                 buffer.fail(reason);
+                done();
                 lock.unlock();
                 announceFailure(reason);
                 return -1;
@@ -473,6 +499,7 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
             deadline = QDeadlineTimer(READ_TIMEOUT_MS);
         }
     }
+    done();
     return -1;
 }
 

@@ -34,6 +34,10 @@ public:
     QUrl url() const { return m_request.url(); }
     /// Whether a transfer has failed for good; nothing more will be read.
     bool hasFailed() const;
+    /// Whether a read waits for bytes now, from any thread.
+    bool isWaitingForBytes() const;
+    /// How many reads have had to wait for bytes so far, from any thread.
+    quint64 waitsForBytes() const;
 
     bool isSequential() const override { return false; }
     qint64 size() const override;

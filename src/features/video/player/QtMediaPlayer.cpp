@@ -192,12 +192,14 @@ void QtMediaPlayer::mediaPaused()
 void QtMediaPlayer::mediaPosition(double seconds)
 {
     const bool still = std::abs(seconds - std::exchange(m_position, seconds)) < STILL_STEP;
+    const bool waited = waitsForData();
     if (!isPlaying()) {
         m_stillReports = 0;
         return;
     }
-    // Playing stands still at the end too, for the moment before the end is announced.
-    if (still && m_duration > 0 && seconds < m_duration - END_TOLERANCE) {
+    // Playing stands still at the end too, for the moment before the end is announced, and while the back end waits
+    // for its bytes, which a wake would not bring any sooner.
+    if (still && !waited && m_duration > 0 && seconds < m_duration - END_TOLERANCE) {
         if (++m_stillReports >= STILL_REPORTS) {
             m_stillReports = 0;
             m_engine->wake();
@@ -206,6 +208,16 @@ void QtMediaPlayer::mediaPosition(double seconds)
         m_stillReports = 0;
     }
     emit timeReport(seconds);
+}
+
+bool QtMediaPlayer::waitsForData()
+{
+    // Qt's FFmpeg back end says neither that it buffers nor that it has stalled: it goes on saying that its media is
+    // buffered while it waits for bytes. So a read of the stream that waits, or has waited since the report before,
+    // counts as well.
+    const quint64 waits = m_stream ? m_stream->waitsForBytes() : 0;
+    const bool waited = std::exchange(m_streamWaits, waits) != waits || (m_stream && m_stream->isWaitingForBytes());
+    return waited || m_engine->isWaitingForData();
 }
 
 void QtMediaPlayer::mediaSeeked()

@@ -27,8 +27,9 @@ public:
 
     /// While it plays, the back end reports the position about ten times a second, each report a picture or more on
     /// from the one before. Stalled, it says that it plays and reports about once a second, each time a millisecond on.
-    /// This many reports in a row, away from the end, that find the media less than `STILL_STEP` seconds on mean that
-    /// it has stalled, and it is woken.
+    /// This many reports in a row, away from the end, that find the media less than `STILL_STEP` seconds on while it
+    /// holds what it needs to play on mean that its decoding has fallen asleep, and it is woken. One that waits for its
+    /// bytes, or says that it buffers or has stalled for data, is left to wait.
     static constexpr int STILL_REPORTS = 3;
     static constexpr double STILL_STEP = 0.01;
 
@@ -48,6 +49,8 @@ public:
 private:
     void makeEngine(const QStringList &modules);
     void fail(const QString &reason);
+    /// Whether the back end waits for data, or has waited for bytes since it was last asked.
+    bool waitsForData();
 
     void mediaLoaded() override;
     void mediaEnded() override;
@@ -73,6 +76,8 @@ private:
     double m_position = 0;
     /// Position reports in a row, while playing, that found the media standing where the one before had left it.
     int m_stillReports = 0;
+    /// The stream's count of reads that have waited for bytes, as last seen.
+    quint64 m_streamWaits = 0;
     bool m_ready = false;
     bool m_ended = false;
     bool m_stopped = false;
