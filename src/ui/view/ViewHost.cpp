@@ -5,6 +5,7 @@
 
 #include <QMatrix4x4>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQmlInfo>
@@ -121,25 +122,50 @@ private:
     QRectF m_rectInHost;
 };
 
-/// Makes a skin, at once or a little in each idle frame, on the host from its first binding on.
-class ViewHost::SkinIncubator : public QQmlIncubator
+/// Makes a skin, at once or a little in each idle frame, on the host from its first binding on, in a context of its
+/// own. A host that gives the skin up ends the making with `abandon`.
+class ViewHost::SkinIncubator : public QObject, public QQmlIncubator
 {
 public:
     SkinIncubator(ViewHost *host, IncubationMode mode)
         : QQmlIncubator(mode)
         , m_host(host)
+        , m_context(std::make_unique<QQmlContext>(qmlEngine(host)->rootContext()))
     {
+    }
+
+    void create(QQmlComponent &component) { component.create(*this, m_context.get()); }
+
+    /// Keeps nothing of a skin that is still being made, whatever step it is in. Resetting the incubator would not
+    /// do: once the skin is completing its bindings and parts, that leaves it where `placeSkin` put it, and counts it
+    /// as being made until the engine goes. `clear` ends the making and deletes the skin, later, since one of its own
+    /// handlers may be running. Meanwhile it is out of the host and the window, and with its context gone its
+    /// bindings, which read the view, no longer run: the view may go first.
+    void abandon()
+    {
+        m_host = nullptr;
+        if (m_placed && status() == Loading) {
+            m_placed->setParentItem(nullptr);
+            m_placed->setParent(nullptr);
+        }
+        clear();
+        m_context.reset();
+        // A step of the incubator's own, such as a forced completion, may be what called for this.
+        deleteLater();
     }
 
 protected:
     void setInitialState(QObject *object) override
     {
-        if (auto *skin = qobject_cast<QQuickItem *>(object))
-            m_host->placeSkin(skin);
+        m_placed = qobject_cast<QQuickItem *>(object);
+        if (m_placed && m_host)
+            m_host->placeSkin(m_placed);
     }
 
     void statusChanged(Status status) override
     {
+        if (!m_host)
+            return;
         if (status == Ready)
             m_host->adoptSkin(qobject_cast<QQuickItem *>(object()));
         else if (status == Error)
@@ -148,6 +174,9 @@ protected:
 
 private:
     ViewHost *m_host;
+    std::unique_ptr<QQmlContext> m_context;
+    /// The skin from its first binding on, before it is made.
+    QPointer<QQuickItem> m_placed;
 };
 
 ViewHost::ViewHost(QQuickItem *parent)
@@ -246,16 +275,20 @@ void ViewHost::loadSkin(bool ahead)
         return;
     }
 
+    if (m_incubator)
+        m_incubator.release()->abandon();
     m_component = std::make_unique<QQmlComponent>(qmlEngine(this), url);
     if (!m_component->isReady()) {
         qmlWarning(this, m_component->errors());
         return;
     }
+    // A skin of a view that is gone, made or not, is no one's.
+    connect(m_view, &QObject::destroyed, this, &ViewHost::dropSkin, Qt::UniqueConnection);
     m_incubator =
         std::make_unique<SkinIncubator>(this, ahead ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous);
     const QString property = skinned ? skinned->skinProperty() : QStringLiteral("view");
     m_incubator->setInitialProperties({{property, QVariant::fromValue(m_view.data())}});
-    m_component->create(*m_incubator, qmlEngine(this)->rootContext());
+    m_incubator->create(*m_component);
 }
 
 /// Creating a page's skin the first time it comes into sight holds the interface thread for tens of milliseconds, in
@@ -285,7 +318,6 @@ void ViewHost::adoptSkin(QQuickItem *skin)
     QQmlEngine::setObjectOwnership(skin, QQmlEngine::CppOwnership);
     connect(m_skin, &QQuickItem::implicitWidthChanged, this, &ViewHost::takeImplicitSize);
     connect(m_skin, &QQuickItem::implicitHeightChanged, this, &ViewHost::takeImplicitSize);
-    connect(m_view, &QObject::destroyed, this, &ViewHost::dropSkin);
     if (auto *cached = qobject_cast<CachedView *>(m_view))
         connect(cached, &CachedView::rasterizedChanged, this, &ViewHost::updateSnapshot);
     layOutSkin();
@@ -331,7 +363,8 @@ void ViewHost::dropSkin()
 {
     dropPicture();
     delete m_skin;
-    m_incubator.reset();
+    if (m_incubator)
+        m_incubator.release()->abandon();
     m_component.reset();
 }
 
