@@ -429,6 +429,31 @@ TEST_F(PanelJourney, ASignOutWhileTheFirstPageIsMadeAheadLeavesNothingOfItBehind
     expectTheTraineesStatistics();
 }
 
+TEST_F(PanelJourney, NoViewIsTakenAnewUntilThePanelStandsEvenInTheSlowEndOfASlide)
+{
+    useTouch();
+    signIn("coach");
+    open("trainee", SIMPLE);
+    // Let go a little way out, the panel slides back so slowly that it stays on a screen pixel for frames on end.
+    bool arrived = false;
+    QObject::connect(panel(), &TrainingDetailsPanel::simple, panel(), [&] { arrived = true; });
+    pressOn("swipeButton");
+    moveBy({-30, 0});
+    release();
+    int stillFrames = 0;
+    while (!arrived) {
+        const double x = panel()->x();
+        frames(1);
+        if (arrived)
+            break;
+        stillFrames += panel()->x() == x ? 1 : 0;
+        EXPECT_TRUE(panel()->trainingSimpleView()->holdsRetakes()) << "at " << panel()->x();
+    }
+    EXPECT_GT(stillFrames, 0) << "the slide ends with frames in which it stays on a pixel";
+    settle();
+    EXPECT_FALSE(panel()->trainingSimpleView()->holdsRetakes()) << "once it stands";
+}
+
 TEST_F(PanelJourney, TheLogConsolesHotSpotKeepsItsTouchesFromTheControlsUnderIt)
 {
     signIn("coach");

@@ -91,12 +91,12 @@ TEST_F(ViewHostTest, AHeldPictureIsTakenAnewOnlyOnceTheHoldEnds)
     frames(2);
     ASSERT_TRUE(showsAPicture());
 
-    swatch.holdSnapshot(true);
+    swatch.holdRetakes(true);
     swatch.setObjectName("blue");
     swatch.invalidateCachedImage();
     frames(3);
     EXPECT_EQ(colorAt("host"), QColor("red")) << "no picture is taken while it is held";
-    swatch.holdSnapshot(false);
+    swatch.holdRetakes(false);
     frames(2);
     EXPECT_EQ(colorAt("host"), QColor("blue"));
     EXPECT_TRUE(showsAPicture());
