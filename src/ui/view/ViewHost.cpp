@@ -468,10 +468,13 @@ void ViewHost::dropPicture()
 }
 
 /// A skin made ahead still has its nodes to make, its layouts to settle and its glyphs to draw the first time it shows.
-/// It does all that once off the screen, in a grab that is thrown away.
+/// Where pictures are taken, in software, it does all that once off the screen, in a grab that is thrown away. On
+/// OpenGL it does not: there, in a real window, the first frame that drew the wide page cost the render thread as much
+/// after such a grab as without one (a median of 31 ms against 32 ms, in six starts each), and the grab itself, which
+/// reads its pixels back, cost it a frame of 20 to 161 ms while the panel slid in.
 void ViewHost::warmSkin()
 {
-    if (!m_skin || !window() || m_warmUp || m_frame || width() <= 0 || height() <= 0)
+    if (!takesSnapshots() || !m_skin || m_warmUp || m_frame || width() <= 0 || height() <= 0)
         return;
     m_warmUp = new PictureFrame(this, m_skin, Site::OffScreen);
     m_warmUpGrab = m_warmUp->grab();

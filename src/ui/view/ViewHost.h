@@ -14,10 +14,10 @@ class QQuickItemGrabResult;
 
 /// Shows an object's skin, and gives it its own size. Without a size of its own it takes the skin's implicit one.
 /// The skin is made when the host first shows, and kept when it hides again. For a view that stands by, it is made
-/// ahead while the host is out of sight, a little in each idle frame, and drawn once off the screen, so that the host's
-/// first showing, as under a finger that drags it in, finds it ready: `updateSkin` decides. A cached view's snapshot,
-/// and where its picture is taken, `updatePicture` decides. A host whose view changes or goes, or that goes itself,
-/// keeps nothing of the old view's skin, made or half made.
+/// ahead while the host is out of sight, a little in each idle frame, and, where snapshots are taken, drawn once off
+/// the screen, so that the host's first showing, as under a finger that drags it in, finds it ready: `updateSkin`
+/// decides. A cached view's snapshot, and where its picture is taken, `updatePicture` decides. A host whose view
+/// changes or goes, or that goes itself, keeps nothing of the old view's skin, made or half made.
 class ViewHost : public QQuickItem
 {
     Q_OBJECT
