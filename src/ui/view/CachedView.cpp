@@ -27,7 +27,7 @@ void CachedView::invalidateCachedImage()
         rasterize(true);
 }
 
-void CachedView::holdSnapshot(bool hold)
+void CachedView::holdRetakes(bool hold)
 {
     m_held = hold;
     if (!hold && std::exchange(m_retakeHeld, false))

@@ -6,6 +6,12 @@
 /// Where its host names the colour it lies on, the snapshot is a still picture and the skin is out of the window
 /// until `derasterize`; elsewhere it is a layer of the scene graph, which never goes stale. Only a window that renders
 /// in software takes snapshots: on OpenGL the live skin moves as cheaply.
+///
+/// A picture costs a frame as dear as drawing the view, so it is taken only when the view's owner says, in a frame in
+/// which nothing moves: `rasterize` before a move (the details panel decides when, by its motion), and
+/// `invalidateCachedImage` once what the view shows has changed (a data view does so ten frames after it fills itself),
+/// held back by `holdRetakes` while the view moves. Its host decides whether and where the picture is taken
+/// (`ViewHost::updatePicture`).
 class CachedView : public BaseView
 {
     Q_OBJECT
@@ -23,8 +29,10 @@ public:
     /// Takes the snapshot anew, if one shows, at the size that the view now has; while the snapshot is held, once the
     /// hold ends.
     void invalidateCachedImage();
-    /// Taking a snapshot costs a frame as dear as drawing the view, which a view that moves has not got to spare.
-    void holdSnapshot(bool hold);
+    /// Holds a new picture of a view that shows one back until the hold ends; a first one is not held. Taking it costs
+    /// a frame as dear as drawing the view, which a view that moves has not got to spare.
+    void holdRetakes(bool hold);
+    bool holdsRetakes() const { return m_held; }
     virtual void dispose() { derasterize(); }
 
 signals:

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QSharedPointer>
 
@@ -13,8 +14,10 @@ class QQuickItemGrabResult;
 
 /// Shows an object's skin, and gives it its own size. Without a size of its own it takes the skin's implicit one.
 /// The skin is made when the host first shows, and kept when it hides again. For a view that stands by, it is made
-/// ahead while the host is out of sight, a little in each idle frame, and drawn once off the screen, so that the host's
-/// first showing, as under a finger that drags it in, finds it ready.
+/// ahead while the host is out of sight, a little in each idle frame, and, where snapshots are taken, drawn once off
+/// the screen, so that the host's first showing, as under a finger that drags it in, finds it ready: `updateSkin`
+/// decides. A cached view's snapshot, and where its picture is taken, `updatePicture` decides. A host whose view
+/// changes or goes, or that goes itself, keeps nothing of the old view's skin, made or half made.
 class ViewHost : public QQuickItem
 {
     Q_OBJECT
@@ -53,26 +56,37 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
-    void loadSkin(bool ahead = false);
-    void prepareSkin();
+    /// Where a skin lies while it is drawn for a grab.
+    enum class Site { InSight, OffScreen };
+    /// What the host itself draws in place of its skin.
+    enum class Content { None, Picture };
+    class PictureFrame;
+    class SkinIncubator;
+
+    // The skin: whether and when it is made.
+    void updateSkin();
+    /// Also finishes at once a skin that is being made ahead.
+    void makeSkinNow();
+    void makeSkinAhead();
+    void createSkin(QQmlIncubator::IncubationMode mode);
     void placeSkin(QQuickItem *skin);
     void adoptSkin(QQuickItem *skin);
-    void warmSkin();
     void dropSkin();
     void takeImplicitSize();
     void layOutSkin();
+
+    // The snapshot: whether the host shows one, and where its picture is taken.
     bool takesSnapshots() const;
-    void updateSnapshot();
+    void updatePicture();
     bool hasPictures() const { return m_backdrop.isValid() && m_backdrop.alpha() == 255; }
+    Site pictureSite() const;
     void takePicture();
     void removeFrame();
     void dropPicture();
 
-    class PictureFrame;
-    class SkinIncubator;
-
-    /// What the host itself draws in place of its skin.
-    enum class Content { None, Picture };
+    // The warm-up of a skin made ahead: a drawing off the screen that is thrown away.
+    void warmSkin();
+    void endWarmUp();
 
     QPointer<QObject> m_view;
     QPointer<QQuickItem> m_skin;
@@ -80,7 +94,9 @@ private:
     std::unique_ptr<SkinIncubator> m_incubator;
     qreal m_contentScale = 1;
     QColor m_backdrop;
+    /// The picture being taken, or shown.
     QSharedPointer<QQuickItemGrabResult> m_grab;
+    /// What the skin lies on while its picture is taken.
     QPointer<PictureFrame> m_frame;
     QImage m_picture;
     int m_pictureSerial = 0;
@@ -88,6 +104,6 @@ private:
     QRectF m_pictureRect;
     Content m_content = Content::None;
     Content m_drawn = Content::None;
-    /// The frame holds a skin made ahead for its first drawing, not for a picture.
-    bool m_warming = false;
+    QPointer<PictureFrame> m_warmUp;
+    QSharedPointer<QQuickItemGrabResult> m_warmUpGrab;
 };

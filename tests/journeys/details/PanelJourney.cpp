@@ -4,8 +4,10 @@
 #include "base/consts/StyleConst.h"
 #include "features/details/controller/TrainingsController.h"
 #include "session/model/MainModel.h"
+#include "support/IncubationSteps.h"
 #include "ui/navigation/IMainController.h"
 #include "ui/theme/Theme.h"
+#include "ui/view/ViewHost.h"
 
 using namespace std::chrono_literals;
 
@@ -116,6 +118,26 @@ protected:
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "drawn: " << drawn.width() << " x " << drawn.height()
                                            << ", where a spinner alone is " << RING << " to " << ROOM << " each way";
+    }
+
+    /// The item and all those within it.
+    static QList<QQuickItem *> allWithin(QQuickItem *item)
+    {
+        QList<QQuickItem *> items{item};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items.at(i)->childItems();
+        return items;
+    }
+
+    /// The hosts of the wide panel's pages.
+    QList<ViewHost *> pageHosts() const
+    {
+        QList<ViewHost *> hosts;
+        for (QQuickItem *item : allWithin(find("trainingExtendedView"))) {
+            if (auto *host = qobject_cast<ViewHost *>(item))
+                hosts << host;
+        }
+        return hosts;
     }
 
     /// The statistics page shows the trainee's sessions: the day of the last is marked in its calendar, and its
@@ -350,6 +372,86 @@ TEST_F(PanelJourney, SlidesPicturesOfItsViewsThatLookLikeThemAndComesBackToLife)
     const int month = panel()->trainingSimpleView()->calendar()->fullMonth();
     tap(find("previousMonthButton", find("simpleCalendar")));
     EXPECT_EQ(panel()->trainingSimpleView()->calendar()->fullMonth(), month - 1);
+}
+
+TEST_F(PanelJourney, ASignOutWhileTheFirstPageIsMadeAheadLeavesNothingOfItBehind)
+{
+    signIn("coach");
+    QQmlEngine *engine = nullptr;
+    for (QQuickItem *item : allWithin(window()->contentItem()))
+        engine = engine ? engine : qmlEngine(item);
+    auto steps = std::make_unique<IncubationSteps>(engine);
+
+    // The panel comes out narrow, and its first page stands by out of sight, its skin made ahead as the journey says.
+    request("trainee", SIMPLE);
+    settle();
+    const QList<ViewHost *> hosts = pageHosts();
+    const auto first = std::ranges::find_if(hosts, [](const ViewHost *host) {
+        const auto *page = qobject_cast<const BaseDataView *>(host->view());
+        return page && page->isStandingBy();
+    });
+    ASSERT_NE(first, hosts.end());
+    ViewHost *host = *first;
+    ASSERT_TRUE(host->childItems().isEmpty());
+
+    // Made up to its first binding, then up to one of its parts' bindings.
+    auto catcher = std::make_unique<QObject>();
+    QPointer<QQuickItem> halfMade;
+    QObject::connect(host, &QQuickItem::childrenChanged, catcher.get(), [&] {
+        halfMade = host->childItems().value(0);
+        steps->stop();
+    });
+    steps->goOn();
+    ASSERT_TRUE(halfMade) << "the skin is placed";
+    bool completing = false;
+    for (QQuickItem *part : allWithin(halfMade)) {
+        QObject::connect(part, &QQuickItem::widthChanged, catcher.get(), [&] {
+            completing = true;
+            steps->stop();
+        });
+    }
+    steps->goOn();
+    ASSERT_TRUE(completing) << "a part of it is completing";
+    ASSERT_EQ(qobject_cast<Skinned *>(host->view())->skin(), nullptr) << "it is still being made";
+
+    catcher.reset();
+    IMainController::instance()->logout();
+    steps.reset();
+    settle();
+    signIn("coach");
+    open("trainee", EXTENDED);
+    EXPECT_FALSE(halfMade) << "nothing is left of the half-made skin";
+    for (const ViewHost *each : pageHosts()) {
+        const auto *view = qobject_cast<const Skinned *>(each->view());
+        for (const QQuickItem *child : each->childItems())
+            EXPECT_EQ(child, view ? view->skin() : nullptr) << "a page host holds only its view's skin";
+    }
+    expectTheTraineesStatistics();
+}
+
+TEST_F(PanelJourney, NoViewIsTakenAnewUntilThePanelStandsEvenInTheSlowEndOfASlide)
+{
+    useTouch();
+    signIn("coach");
+    open("trainee", SIMPLE);
+    // Let go a little way out, the panel slides back so slowly that it stays on a screen pixel for frames on end.
+    bool arrived = false;
+    QObject::connect(panel(), &TrainingDetailsPanel::simple, panel(), [&] { arrived = true; });
+    pressOn("swipeButton");
+    moveBy({-30, 0});
+    release();
+    int stillFrames = 0;
+    while (!arrived) {
+        const double x = panel()->x();
+        frames(1);
+        if (arrived)
+            break;
+        stillFrames += panel()->x() == x ? 1 : 0;
+        EXPECT_TRUE(panel()->trainingSimpleView()->holdsRetakes()) << "at " << panel()->x();
+    }
+    EXPECT_GT(stillFrames, 0) << "the slide ends with frames in which it stays on a pixel";
+    settle();
+    EXPECT_FALSE(panel()->trainingSimpleView()->holdsRetakes()) << "once it stands";
 }
 
 TEST_F(PanelJourney, TheLogConsolesHotSpotKeepsItsTouchesFromTheControlsUnderIt)

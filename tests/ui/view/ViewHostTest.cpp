@@ -1,5 +1,6 @@
 #include "ui/view/BaseDataView.h"
 
+#include "support/IncubationSteps.h"
 #include "support/QuickTest.h"
 
 namespace {
@@ -9,6 +10,13 @@ class Swatch : public BaseDataView
 {
 public:
     QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/ui/view/SwatchSkin.qml")); }
+};
+
+/// A view whose skin is made in parts that it hears of.
+class Parts : public BaseDataView
+{
+public:
+    QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/ui/view/PartsSkin.qml")); }
 };
 
 } // namespace
@@ -83,13 +91,79 @@ TEST_F(ViewHostTest, AHeldPictureIsTakenAnewOnlyOnceTheHoldEnds)
     frames(2);
     ASSERT_TRUE(showsAPicture());
 
-    swatch.holdSnapshot(true);
+    swatch.holdRetakes(true);
     swatch.setObjectName("blue");
     swatch.invalidateCachedImage();
     frames(3);
     EXPECT_EQ(colorAt("host"), QColor("red")) << "no picture is taken while it is held";
-    swatch.holdSnapshot(false);
+    swatch.holdRetakes(false);
     frames(2);
     EXPECT_EQ(colorAt("host"), QColor("blue"));
     EXPECT_TRUE(showsAPicture());
+}
+
+TEST_F(ViewHostTest, AHostThatGivesUpASkinBeingMadeKeepsNothingOfItWhateverStepItIsIn)
+{
+    enum Stage { Placed, Completing };
+    enum Loss { AnotherView, HostGone };
+    const struct
+    {
+        const char *name;
+        Stage stage;
+        Loss loss;
+        bool fromWithin; ///< From a handler of the making itself.
+    } cases[] = {{"placed, another view", Placed, AnotherView, false},
+                 {"placed, host gone", Placed, HostGone, false},
+                 {"completing, another view", Completing, AnotherView, false},
+                 {"completing, host gone", Completing, HostGone, false},
+                 {"placed, another view from within", Placed, AnotherView, true},
+                 {"completing, another view from within", Completing, AnotherView, true}};
+    for (const auto &[name, stage, loss, fromWithin] : cases) {
+        SCOPED_TRACE(name);
+        auto parts = std::make_unique<Parts>();
+        parts->setStandingBy(true);
+        QQuickItem *shelf = load("Item { visible: false; ViewHost { width: 200; height: 100; backdrop: 'white' } }");
+        IncubationSteps steps(&engine());
+        QPointer<QQuickItem> host = shelf->childItems().value(0);
+        QPointer<QQuickItem> halfMade;
+
+        const auto giveUp = [&] {
+            if (loss == AnotherView)
+                host->setProperty("view", QVariant::fromValue<QObject *>(&swatch));
+            else
+                delete host;
+        };
+        const auto caught = [&] {
+            steps.stop();
+            halfMade = host->childItems().value(0);
+            if (fromWithin)
+                giveUp();
+        };
+        QObject::connect(host, &QQuickItem::childrenChanged, host, [&] {
+            if (stage == Placed && !halfMade)
+                caught();
+        });
+        QObject::connect(parts.get(), &QObject::objectNameChanged, host, [&](const QString &part) {
+            if (stage == Completing && part == "first part")
+                caught();
+        });
+        host->setProperty("view", QVariant::fromValue<QObject *>(parts.get()));
+        steps.goOn();
+        ASSERT_TRUE(halfMade) << "the making stops half way";
+        EXPECT_EQ(parts->skin(), nullptr);
+        if (!fromWithin)
+            giveUp();
+        // The view may go before what was made of its skin: a skin that still ran would read it.
+        parts.reset();
+
+        flush();
+        EXPECT_FALSE(halfMade) << "nothing is left of the skin";
+        if (host) {
+            EXPECT_TRUE(host->childItems().isEmpty());
+        }
+        EXPECT_EQ(steps.incubatingObjectCount(), 0) << "nothing is still being made";
+        // The engine would say so as it goes, if it counted one still being made.
+        delete host;
+        closeWindow();
+    }
 }

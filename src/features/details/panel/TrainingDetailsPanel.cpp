@@ -162,7 +162,7 @@ void TrainingDetailsPanel::setState(State state, bool animate)
         place(state);
         return;
     }
-    rasterize();
+    updatePictures(Motion::AboutToMove);
     emit stateChange();
     m_animation.setStartValue(m_x);
     m_animation.setEndValue(positionOf(state));
@@ -176,7 +176,7 @@ void TrainingDetailsPanel::place(State state)
         setX(positionOf(state));
         state == SIMPLE ? m_simpleView.show() : m_simpleView.hide();
         state == EXTENDED ? m_extendedView.show() : m_extendedView.hide();
-        comeBackToLife();
+        updatePictures(Motion::Rests);
         if (state == SIMPLE)
             emit simple();
         else if (state == EXTENDED)
@@ -211,26 +211,48 @@ void TrainingDetailsPanel::endRequest()
     emit requestEnded();
 }
 
-void TrainingDetailsPanel::rasterize()
+/// Where the window renders in software the panel slides still pictures of its views, and here it decides when:
+/// - `AboutToMove`: a press, since a drag or a tap moves the panel; the first move of a drag, since a move that ran at
+///   the press may have placed the panel and brought the views to life since; and the start of a slide. The pictures
+///   are taken now, in a frame in which the panel still stands, of both views: the one that fades out moves as much
+///   as the one that fades in.
+/// - `Moved`: no view's picture is taken anew from the first move until the panel stands, not even in the slow end of
+///   a slide, where its x on whole pixels may stay for a frame or more while it still moves. A view that filled itself
+///   meanwhile is taken again in the first frame in which the panel stands.
+/// - `Rests`: the views go live again four frames later.
+void TrainingDetailsPanel::updatePictures(Motion motion)
 {
-    m_liveContent.reset();
-    // The view that fades out moves as much as the one that fades in.
-    m_extendedView.rasterize();
-    m_simpleView.rasterize();
+    switch (motion) {
+    case Motion::AboutToMove:
+        m_liveContent.reset();
+        m_extendedView.rasterize();
+        m_simpleView.rasterize();
+        break;
+    case Motion::Moved:
+        holdRetakes(true);
+        MeasureUtil::callAfterNFrames(1, m_stillness.renew(), [this] { endHoldOnceStill(); });
+        break;
+    case Motion::Rests:
+        MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
+            m_simpleView.derasterize();
+            m_extendedView.derasterize();
+        });
+        break;
+    }
 }
 
-void TrainingDetailsPanel::comeBackToLife()
+void TrainingDetailsPanel::holdRetakes(bool hold)
 {
-    MeasureUtil::callAfterFourFrames(m_liveContent.renew(), [this] {
-        m_simpleView.derasterize();
-        m_extendedView.derasterize();
-    });
+    m_simpleView.holdRetakes(hold);
+    m_extendedView.holdRetakes(hold);
 }
 
-void TrainingDetailsPanel::holdSnapshots(bool hold)
+void TrainingDetailsPanel::endHoldOnceStill()
 {
-    m_simpleView.holdSnapshot(hold);
-    m_extendedView.holdSnapshots(hold);
+    if (isMoving())
+        MeasureUtil::callAfterNFrames(1, m_stillness.context(), [this] { endHoldOnceStill(); });
+    else
+        holdRetakes(false);
 }
 
 void TrainingDetailsPanel::press(double pointerX)
@@ -239,8 +261,7 @@ void TrainingDetailsPanel::press(double pointerX)
         return;
     m_state = UNDEFINED;
     m_press = Press{.startX = pointerX, .touchX = pointerX - m_x};
-    // A drag or a tap moves the panel: its pictures are taken now, in a frame in which it still stands.
-    rasterize();
+    updatePictures(Motion::AboutToMove);
     emit dragStart();
 }
 
@@ -252,7 +273,7 @@ void TrainingDetailsPanel::moveTo(double pointerX)
         // A move that ran at the press gives way to the finger, or has placed the panel since.
         m_animation.stop();
         m_state = UNDEFINED;
-        rasterize();
+        updatePictures(Motion::AboutToMove);
     }
     setX(std::clamp(pointerX - m_press->touchX, positionOf(EXTENDED), positionOf(HIDE)));
 }
@@ -277,7 +298,7 @@ void TrainingDetailsPanel::cancel()
     if (press->swipe)
         setState(stateAfterDragTo(m_x));
     else if (!isMoving())
-        comeBackToLife();
+        updatePictures(Motion::Rests);
     emit dragEnd();
 }
 
@@ -356,8 +377,7 @@ void TrainingDetailsPanel::setX(double x)
         return;
     if (isOnScreen() != wasOnScreen)
         emit onScreenChanged();
-    holdSnapshots(true);
-    MeasureUtil::callAfterNFrames(1, m_stillness.renew(), [this] { holdSnapshots(false); });
+    updatePictures(Motion::Moved);
     emit moved();
     emit borderGapChanged();
 }

@@ -117,15 +117,20 @@ private:
         bool swipe = false;
     };
 
+    /// What the panel's views are told of its motion.
+    enum class Motion {
+        AboutToMove, ///< It still stands, and moves from the next frame on.
+        Moved,       ///< It moved in this frame.
+        Rests,       ///< It has come to rest, or a press moved it not.
+    };
+
     bool isMoving() const { return m_animation.state() == QAbstractAnimation::Running; }
     void setX(double x);
     void place(State state);
     void endRequest();
-    void rasterize();
-    /// The views go live again four frames from now.
-    void comeBackToLife();
-    /// No view's picture is taken anew in a frame in which the panel moves, but in the first that follows.
-    void holdSnapshots(bool hold);
+    void updatePictures(Motion motion);
+    void holdRetakes(bool hold);
+    void endHoldOnceStill();
 
     TrainingSimpleView m_simpleView{this};
     LazyPaginationContainer m_extendedView{this};

@@ -131,11 +131,11 @@ void PaginationViewsContainer::derasterize()
         view->derasterize();
 }
 
-void PaginationViewsContainer::holdSnapshots(bool hold)
+void PaginationViewsContainer::holdRetakes(bool hold)
 {
     for (BaseDataView *view : std::as_const(m_createdSubViews)) {
         if (view)
-            view->holdSnapshot(hold);
+            view->holdRetakes(hold);
     }
 }
 

@@ -64,7 +64,7 @@ public:
     void invalidateCache();
     void rasterize(bool force = false);
     void derasterize();
-    void holdSnapshots(bool hold);
+    void holdRetakes(bool hold);
     QList<HelpDataVO> getHelpItems() override;
 
     ScrollerMotion *scroller() const { return m_scroller; }
