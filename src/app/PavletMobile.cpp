@@ -56,6 +56,7 @@ PavletMobile::PavletMobile()
 PavletMobile::~PavletMobile()
 {
     // The skins go before their engine and the objects that they show. Delegates only delete themselves later.
+    UIUtil::finishSkinsBeingMade();
     delete frame()->skin();
     m_window.reset();
     deletePendingObjects();

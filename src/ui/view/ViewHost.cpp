@@ -168,8 +168,8 @@ void ViewHost::setView(QObject *view)
         m_view->disconnect(this);
     dropSkin();
     m_view = view;
-    if (auto *data = qobject_cast<BaseDataView *>(view))
-        connect(data, &BaseDataView::standingByChanged, this, &ViewHost::prepareSkin);
+    if (auto *skinned = qobject_cast<Skinned *>(view))
+        connect(skinned, &Skinned::standingByChanged, this, &ViewHost::prepareSkin);
     if (isComponentComplete() && isVisible())
         loadSkin();
     else
@@ -263,8 +263,8 @@ void ViewHost::loadSkin(bool ahead)
 /// made ahead, while the host is out of sight.
 void ViewHost::prepareSkin()
 {
-    const auto *data = qobject_cast<const BaseDataView *>(m_view.data());
-    if (isComponentComplete() && window() && !isVisible() && !m_skin && data && data->isStandingBy())
+    const auto *skinned = qobject_cast<const Skinned *>(m_view.data());
+    if (isComponentComplete() && window() && !isVisible() && !m_skin && skinned && skinned->isStandingBy())
         loadSkin(true);
 }
 
