@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QQmlEngine>
-#include <QQmlIncubationController>
 
 #include <gtest/gtest.h>
 
@@ -98,8 +96,7 @@ TEST_F(Footprint, DISABLED_AtHome)
 {
     signIn("coach");
     // The home screen at rest: it makes skins ahead for the first training that the coach will open.
-    waitUntil([this] { return qmlEngine(find("navigator"))->incubationController()->incubatingObjectCount() == 0; },
-              "nothing is left to make");
+    waitUntil([this] { return !isMakingSkins(); }, "nothing is left to make");
     settle();
     frames(2);
     std::printf("peak %lld\n", Figures::statusKb("VmHWM"));

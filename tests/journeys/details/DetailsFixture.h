@@ -10,8 +10,6 @@
 #include "ui/navigation/UIController.h"
 #include "ui/navigation/UIUtil.h"
 
-#include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 
 /// Base of the journeys that open the training details panel.
@@ -28,11 +26,6 @@ protected:
     static ExtendedTrainingInfo *info() { return TrainingModel::instance()->extendedTrainingInfo(); }
     static int page() { return panel()->trainingExtendedView()->selectedIndex(); }
     static bool isBlocked() { return UIController::instance()->isInputBlocked(); }
-    /// The window makes skins ahead a little at a time between its frames, and has some left to make.
-    bool isMakingSkins() const
-    {
-        return qmlEngine(find("navigator"))->incubationController()->incubatingObjectCount() > 0;
-    }
 
     /// Asks for a training as a link or a tile does, and lets no time pass.
     static void request(const QString &user, TrainingDetailsPanelState state)
