@@ -382,7 +382,7 @@ TEST_F(PanelJourney, TheFirstTrainingAfterSigningInFindsThePanelAndItsFirstPageM
         open("trainee", EXTENDED);
         expectTheTraineesStatistics();
         const QList<QPointer<QQuickItem>> now{panel()->skin(), panel()->trainingSimpleView()->skin(),
-                                             find("statisticsPage")};
+                                              find("statisticsPage")};
         EXPECT_EQ(now, skins) << "the first opening shows the skins made ahead, and makes none";
         IMainController::instance()->logout();
         settle();

@@ -42,8 +42,8 @@ void BaseExtendedView::show()
     emit arrowsRequested();
 }
 
-/// A page out of sight is pictured as a finger or a slide is about to bring it, and shows its arrows as it will once it is
-/// shown, however long ago its skin was laid out and its arrows last flashed: the skin of the panel's first page is
+/// A page out of sight is pictured as a finger or a slide is about to bring it, and shows its arrows as it will once it
+/// is shown, however long ago its skin was laid out and its arrows last flashed: the skin of the panel's first page is
 /// made ahead, long before the coach drags it out.
 bool BaseExtendedView::rasterize(bool force)
 {
