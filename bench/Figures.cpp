@@ -21,8 +21,9 @@ struct Figure
 QHash<QString, Figure> &figures()
 {
     static QHash<QString, Figure> table{
-        {"start", {2.5}}, {"memory", {2.5}}, {"decode", {1.0}},  {"mapping", {2.0}},  {"scroll", {1.25}},
-        {"slide", {2.0}}, {"leak", {1.05}},  {"leakgl", {1.05}}, {"timeline", {1.0}}, {"firstdrag", {2.0}},
+        {"start", {2.5}},    {"memory", {2.5}},    {"decode", {1.0}},     {"mapping", {2.0}},
+        {"scroll", {1.25}},  {"slide", {2.0}},     {"leak", {1.05}},      {"leakgl", {1.05}},
+        {"timeline", {1.0}}, {"firstdrag", {2.0}}, {"firstslide", {2.0}},
     };
     return table;
 }

@@ -95,6 +95,9 @@ class Footprint : public AppFixture
 TEST_F(Footprint, DISABLED_AtHome)
 {
     signIn("coach");
+    // The home screen at rest: it makes skins ahead for the first training that the coach will open.
+    waitUntil([this] { return !isMakingSkins(); }, "nothing is left to make");
+    settle();
     frames(2);
     std::printf("peak %lld\n", Figures::statusKb("VmHWM"));
     std::fflush(stdout);

@@ -2,7 +2,7 @@
 // The two take turns round by round, their frames are measured against a fixed painting done straight after them,
 // and each counts with the median of its rounds' 95th percentiles, so that neither a burst of load on the shared
 // machine nor a slower second moves the figure. Also the first drag of the panel after a start, against the drags after
-// it.
+// it, and the first slide of the panel after signing in, against the slides of later openings.
 
 #include "Figures.h"
 
@@ -10,6 +10,7 @@
 #include "journeys/details/DetailsFixture.h"
 #include "support/QuickTest.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <tuple>
 
 namespace {
@@ -37,6 +39,14 @@ enum class Side { Slide, List };
 
 constexpr int LATER_DRAGS = 5;
 constexpr int DRAG_STEPS = 24;
+
+/// The rounds of the first slide after signing in, each in a fresh app, after one of warm-up.
+constexpr int OPENING_ROUNDS = 5;
+/// The trainee of the first opening, then those of the later ones, each a training not yet seen in that app.
+constexpr std::array TRAINEES{"trainee", "halfway", "nzvo", "graduate", "u20464"};
+/// No yardstick below this: the later openings' moving frames are so light that a first one twice as heavy would
+/// still pass unseen.
+constexpr double SLIDE_FLOOR_MS = 2;
 
 double cpuMilliseconds(const std::function<void()> &work)
 {
@@ -130,6 +140,32 @@ protected:
         const QList<Frame> measured = againstReference(frames);
         settle();
         return measured;
+    }
+
+    /// The frames of an opening from the show-training request on, until the panel rests: each in ms, and whether the
+    /// panel moved in it.
+    QList<std::pair<double, bool>> opening(const QString &trainee)
+    {
+        QList<std::pair<double, bool>> frames;
+        request(trainee, SIMPLE);
+        // Until it has stood for three frames after moving: its rounded place may stand a frame before it rests.
+        for (int still = 0, frame = 0; frame < LONGEST_SLIDE && still < 3; ++frame) {
+            const double x = panel()->x();
+            const double time = cpuMilliseconds([this] { QuickTest::frames(1); });
+            frames.append({time, panel()->x() != x});
+            still = frames.last().second ? 0 : still + (slowestMoving(frames) > 0);
+        }
+        settle();
+        EXPECT_EQ(panel()->state(), SIMPLE);
+        return frames;
+    }
+
+    static double slowestMoving(const QList<std::pair<double, bool>> &frames)
+    {
+        double slowest = 0;
+        for (const auto &[milliseconds, moved] : frames)
+            slowest = moved ? std::max(slowest, milliseconds) : slowest;
+        return slowest;
     }
 
     /// The slowest frame of a finger that drags the narrow panel wide open, from its press to its release.
@@ -269,3 +305,69 @@ TEST_P(FirstDragBench, DragsThePanelOutAtFirstAsLightlyAsLater)
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterTheSlides, FirstDragBench, testing::Values(0));
+
+/// One round of the first slide after signing in: a fresh app whose home screen stands until the app has nothing left
+/// to make, as it does for a coach who reads it before opening a training, then the first opening and four later ones.
+class FirstSlideRounds : public SlideBench, public testing::WithParamInterface<int>
+{
+protected:
+    static QList<double> ratios;
+    static QList<double> firsts;
+    static QList<double> yardsticks;
+};
+
+QList<double> FirstSlideRounds::ratios;
+QList<double> FirstSlideRounds::firsts;
+QList<double> FirstSlideRounds::yardsticks;
+
+TEST_P(FirstSlideRounds, SlidesThePanelInAtFirstAsLightlyAsLater)
+{
+    const int round = GetParam();
+    signIn("coach");
+    QElapsedTimer standing;
+    standing.start();
+    const double made = cpuMilliseconds([this] {
+        waitUntil([this] { return !isMakingSkins(); }, "the app has nothing left to make");
+        settle();
+        frames(3);
+    });
+    const qint64 stood = standing.elapsed();
+
+    const QList<std::pair<double, bool>> first = opening(TRAINEES.front());
+    QList<double> later;
+    for (const char *trainee : std::span(TRAINEES).subspan(1)) {
+        request({}, COMPLETELY_HIDE);
+        settle();
+        ASSERT_FALSE(panel()->isOnScreen());
+        later.append(slowestMoving(opening(trainee)));
+    }
+    QStringList shown;
+    for (const auto &[milliseconds, moved] : first)
+        shown.append(QString::number(milliseconds, 'f', 2) + (moved ? "" : " (still)"));
+    const double slowest = slowestMoving(first);
+    const double yardstick = std::max(SLIDE_FLOOR_MS, Figures::median(later));
+    const QString name = round < 0 ? QString("warm-up") : QString("round %1 of %2").arg(round + 1).arg(OPENING_ROUNDS);
+    std::fprintf(stderr,
+                 "firstslide: %s: the home screen stood %lld ms, %.1f ms of CPU, until nothing was left to make; the "
+                 "first opening's slowest moving frame %.2f ms, the later openings' %s ms; its frames from the "
+                 "request on: %s ms\n",
+                 qPrintable(name), qlonglong(stood), made, slowest, Rounds::each(later).constData(),
+                 qPrintable(shown.join(", ")));
+    ASSERT_GT(slowest, 0);
+    if (round < 0)
+        return;
+    ratios.append(slowest / yardstick);
+    firsts.append(slowest);
+    yardsticks.append(yardstick);
+    if (ratios.size() < OPENING_ROUNDS)
+        return;
+    std::fprintf(stderr,
+                 "firstslide: the first openings' slowest moving frames %s ms, their yardsticks %s ms, the rounds' "
+                 "ratios %s\n",
+                 Rounds::each(firsts).constData(), Rounds::each(yardsticks).constData(),
+                 Rounds::each(ratios).constData());
+    Figures::measured("firstslide", Figures::median(ratios));
+    Figures::yardstick("firstslide", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, FirstSlideRounds, testing::Range(-WARM_UP_ROUNDS, OPENING_ROUNDS));

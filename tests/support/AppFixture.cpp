@@ -13,6 +13,8 @@
 #include "ui/theme/Theme.h"
 
 #include <QLineF>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 
 #include <algorithm>
 #include <ranges>
@@ -241,6 +243,12 @@ QList<StandIn::Call> AppFixture::waitForCalls(const QString &target, qsizetype c
     waitUntil([&] { return (calls = standIn.calls(target)).size() >= count; },
               QString("the stand-in has received %1 calls of %2").arg(count).arg(target));
     return calls;
+}
+
+bool AppFixture::isMakingSkins() const
+{
+    const QQuickItem *navigator = find("navigator");
+    return navigator && qmlEngine(navigator)->incubationController()->incubatingObjectCount() > 0;
 }
 
 bool AppFixture::isReachable(const Target &target, std::optional<QPointF> point) const

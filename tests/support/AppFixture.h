@@ -66,6 +66,9 @@ protected:
     static QString localized(const QString &key);
 
     bool isWaitingForPeer() const override;
+    /// The window makes skins ahead a little at a time between its frames, as for the first training that a coach
+    /// opens, and has some left to make.
+    bool isMakingSkins() const;
 
     // What a designer checks by eye, with the figures in the message when it fails. In design pixels.
     /// Two edges that are drawn to be one, within a pixel.

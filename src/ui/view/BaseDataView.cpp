@@ -72,19 +72,23 @@ void BaseDataView::hide()
         derasterize();
 }
 
+/// A view that begins to stand by before its record is complete fills itself from what the record holds, as a reset
+/// of the record would have it, so that a skin made ahead is laid out as the view first shows, a calendar with its
+/// month's days, rather than building that when the record is reset as a training is opened.
 void BaseDataView::setStandingBy(bool standingBy)
 {
-    const bool changed = std::exchange(m_standingBy, standingBy) != standingBy;
+    const bool begins = standingBy && !isStandingBy();
+    CachedView::setStandingBy(standingBy);
+    if (begins && !isComplete())
+        clearView();
     onViewDataChange();
-    if (changed)
-        emit standingByChanged();
 }
 
 void BaseDataView::onViewDataChange()
 {
     if (!m_shown)
         hideActivityIndicator();
-    if (!(m_shown || m_standingBy) || !m_dataInvalid || !mayComplete())
+    if (!(m_shown || isStandingBy()) || !m_dataInvalid || !mayComplete())
         return;
 
     if (m_shown)

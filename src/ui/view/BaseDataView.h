@@ -39,16 +39,13 @@ public:
     bool waitsUnseen() const { return !m_shown && waits(); }
     virtual void show();
     virtual void hide();
-    /// Keeps the view filled from its record while it is hidden, for a view that comes into sight without being shown
-    /// first, as the panel's first page does under the finger that drags the panel out. It raises no spinner meanwhile.
-    void setStandingBy(bool standingBy);
-    bool isStandingBy() const { return m_standingBy; }
+    /// Also keeps the view filled from its record while it is hidden. It raises no spinner meanwhile.
+    void setStandingBy(bool standingBy) override;
 
 signals:
     void viewDataLoaded();
     void loadFailedChanged();
     void dataStateChanged();
-    void standingByChanged();
     /// Asks the paged container that holds this view to turn to another page.
     void goToView(int fromIndex, int toIndex);
 
@@ -82,7 +79,6 @@ private:
     bool m_dataInvalid = true;
     bool m_holdsData = false;
     bool m_shown = false;
-    bool m_standingBy = false;
     /// As last announced.
     std::tuple<bool, bool, bool> m_dataState{false, false, false};
     bool m_shownBefore = false;

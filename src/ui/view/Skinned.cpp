@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 QQuickItem *findDescendant(QQuickItem *item, const QString &objectName)
@@ -42,6 +44,12 @@ void Skinned::focusItem(const QString &objectName) const
 {
     if (QQuickItem *item = findItem(objectName))
         item->forceActiveFocus();
+}
+
+void Skinned::setStandingBy(bool standingBy)
+{
+    if (std::exchange(m_standingBy, standingBy) != standingBy)
+        emit standingByChanged();
 }
 
 Skinned::~Skinned()

@@ -32,8 +32,14 @@ public:
     /// Gives the keyboard to that item, if there is one.
     void focusItem(const QString &objectName) const;
 
+    /// The object will come into sight without being shown first, as the details panel and its first page do when a
+    /// training is opened or a finger drags them out: a host out of sight makes its skin ahead.
+    virtual void setStandingBy(bool standingBy);
+    bool isStandingBy() const { return m_standingBy; }
+
 signals:
     void skinChanged();
+    void standingByChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -44,4 +50,5 @@ private:
     void dropSkins();
 
     QPointer<QQuickItem> m_skin;
+    bool m_standingBy = false;
 };

@@ -1,6 +1,5 @@
 #include "ui/view/ViewHost.h"
 
-#include "ui/view/BaseDataView.h"
 #include "ui/view/CachedView.h"
 
 #include <QMatrix4x4>
@@ -202,8 +201,8 @@ void ViewHost::setView(QObject *view)
         m_view->disconnect(this);
     dropSkin();
     m_view = view;
-    if (auto *data = qobject_cast<BaseDataView *>(view))
-        connect(data, &BaseDataView::standingByChanged, this, &ViewHost::updateSkin);
+    if (auto *skinned = qobject_cast<Skinned *>(view))
+        connect(skinned, &Skinned::standingByChanged, this, &ViewHost::updateSkin);
     updateSkin();
     emit viewChanged();
 }
@@ -275,10 +274,10 @@ void ViewHost::updateSkin()
 {
     if (!isComponentComplete() || !m_view || m_skin)
         return;
-    const auto *data = qobject_cast<const BaseDataView *>(m_view.data());
+    const auto *skinned = qobject_cast<const Skinned *>(m_view.data());
     if (isVisible())
         makeSkinNow();
-    else if (window() && data && data->isStandingBy())
+    else if (window() && skinned && skinned->isStandingBy())
         makeSkinAhead();
 }
 

@@ -186,6 +186,8 @@ TEST_F(NavigationJourney, HelpWaitsForTheSlidingPanelAndExplainsIt)
     };
 
     signInToSamples();
+    // The real panel's skin is made ahead on the home screen; its host takes the stand-in's once it is.
+    waitUntil([this] { return !isMakingSkins(); }, "nothing is left to make");
     ApplicationFrame::instance()->setTrainingPanel(std::make_unique<SlidingPanel>());
     const auto &panel = *static_cast<SlidingPanel *>(UIUtil::getTrainingPanel());
 

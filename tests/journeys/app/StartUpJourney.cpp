@@ -88,6 +88,9 @@ TEST_F(StartUpJourney, GoingToTheBackgroundAndBackRenewsTheTokenOnceEach)
 TEST_F(StartUpJourney, AnIdleAppRendersNoFrames)
 {
     signIn("coach");
+    // The home screen makes skins ahead for the first training that the coach opens, and is idle once they are made.
+    waitUntil([this] { return !isMakingSkins(); }, "nothing is left to make");
+    settle();
     QTest::qWait(100);
     const QSignalSpy rendered(window(), &QQuickWindow::beforeSynchronizing);
     for (int i = 0; i < 10; ++i) {

@@ -454,6 +454,44 @@ TEST_F(PanelJourney, NoViewIsTakenAnewUntilThePanelStandsEvenInTheSlowEndOfASlid
     EXPECT_FALSE(panel()->trainingSimpleView()->holdsRetakes()) << "once it stands";
 }
 
+TEST_F(PanelJourney, TheFirstTrainingAfterSigningInFindsThePanelAndItsFirstPageMadeWhileTheHomeScreenStood)
+{
+    const auto madeAhead = [this] {
+        return !isMakingSkins() && panel()->skin() && panel()->trainingSimpleView()->skin() && find("statisticsPage");
+    };
+    launch();
+    EXPECT_FALSE(panel()->skin()) << "nothing is made on the login screen";
+    // A trainee opens no training.
+    signIn("trainee");
+    waitUntil([this] { return !isMakingSkins(); }, "nothing is left to make");
+    settle();
+    EXPECT_FALSE(panel()->skin() || find("statisticsPage")) << "nothing is made for a trainee";
+    IMainController::instance()->logout();
+    settle();
+
+    for (const char *coach : {"coach", "colleague"}) {
+        SCOPED_TRACE(coach);
+        const QPointer<QQuickItem> lastPage = find("statisticsPage");
+        signIn(coach);
+        waitUntil(madeAhead, "the panel, its narrow sheet and its first page are made while the home screen stands");
+        EXPECT_FALSE(lastPage) << "the pages are built anew for each user";
+        const QList<QPointer<QQuickItem>> skins{panel()->skin(), panel()->trainingSimpleView()->skin(),
+                                                find("statisticsPage")};
+        EXPECT_TRUE(panel()->trainingSimpleView()->waits() && !panel()->trainingSimpleView()->holdsData());
+
+        open("trainee", SIMPLE);
+        EXPECT_TRUE(isShown("simpleCalendar") && isShown("improvements"));
+        open("trainee", EXTENDED);
+        expectTheTraineesStatistics();
+        const QList<QPointer<QQuickItem>> now{panel()->skin(), panel()->trainingSimpleView()->skin(),
+                                              find("statisticsPage")};
+        EXPECT_EQ(now, skins) << "the first opening shows the skins made ahead, and makes none";
+        IMainController::instance()->logout();
+        settle();
+        EXPECT_FALSE(isMakingSkins()) << "nothing is made on the login screen";
+    }
+}
+
 TEST_F(PanelJourney, TheLogConsolesHotSpotKeepsItsTouchesFromTheControlsUnderIt)
 {
     signIn("coach");

@@ -109,17 +109,19 @@ TEST_F(BaseDataViewTest, StandingByItFillsItselfWhileHiddenWithoutASpinnerAndHol
 {
     view->setData(&record);
     view->setStandingBy(true);
-    EXPECT_TRUE(!view->holdsData() && view->waitsUnseen());
+    EXPECT_TRUE(view->commits == 1 && !view->holdsData() && view->waitsUnseen())
+        << "it is filled from the empty record, as a reset fills it, and still holds no data";
+    view->setStandingBy(true);
     record.setAllDataLoaded(true);
     clock().advanceFrames(DELAY - 1);
-    EXPECT_TRUE(view->commits == 0 && !view->holdsData()) << "the commit is still to come";
+    EXPECT_TRUE(view->commits == 1 && !view->holdsData()) << "the commit is still to come";
     clock().advanceFrames(DELAY);
-    EXPECT_TRUE(view->commits == 1 && view->holdsData() && !view->waitsUnseen());
+    EXPECT_TRUE(view->commits == 2 && view->holdsData() && !view->waitsUnseen());
     EXPECT_FALSE(spinning());
 
     view->show();
     clock().advanceFrames(2 * DELAY);
-    EXPECT_TRUE(view->commits == 1 && !spinning()) << "shown, it has nothing more to do";
+    EXPECT_TRUE(view->commits == 2 && !spinning()) << "shown, it has nothing more to do";
     view->hide();
 
     record.reset();

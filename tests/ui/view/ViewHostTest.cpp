@@ -5,11 +5,23 @@
 
 namespace {
 
+QUrl swatchSkin()
+{
+    return QUrl::fromLocalFile(sourcePath("tests/ui/view/SwatchSkin.qml"));
+}
+
 /// A view whose skin is a swatch of the colour that it is named after.
 class Swatch : public BaseDataView
 {
 public:
-    QUrl skinUrl() const override { return QUrl::fromLocalFile(sourcePath("tests/ui/view/SwatchSkin.qml")); }
+    QUrl skinUrl() const override { return swatchSkin(); }
+};
+
+/// The same skin for an object that holds no data, as the details panel holds none.
+class PlainSwatch : public Skinned
+{
+public:
+    QUrl skinUrl() const override { return swatchSkin(); }
 };
 
 /// A view whose skin is made in parts that it hears of.
@@ -26,13 +38,13 @@ class ViewHostTest : public QuickTest
 protected:
     ~ViewHostTest() override { closeWindow(); }
 
-    /// A host of the swatch, on a shelf that is out of sight.
-    QQuickItem *hostOnAHiddenShelf()
+    /// A host of the swatch, or of another view, on a shelf that is out of sight.
+    QQuickItem *hostOnAHiddenShelf(QObject *view = nullptr)
     {
         QQuickItem *shelf = load("Item { visible: false; ViewHost { objectName: 'host'; width: 200; height: 100; "
                                  "backdrop: 'white' } }");
         QQuickItem *host = shelf->childItems().value(0);
-        host->setProperty("view", QVariant::fromValue<QObject *>(&swatch));
+        host->setProperty("view", QVariant::fromValue<QObject *>(view ? view : &swatch));
         return shelf;
     }
 
@@ -72,6 +84,20 @@ TEST_F(ViewHostTest, OutOfSightAViewThatStandsByHasItsSkinMadeAheadAndItsPicture
     flush();
     EXPECT_FALSE(showsAPicture());
     EXPECT_EQ(colorAt("host"), QColor("green"));
+}
+
+TEST_F(ViewHostTest, AnObjectWithoutDataThatBeginsToStandByHasItsSkinMadeAheadOutOfSight)
+{
+    PlainSwatch plain;
+    plain.setObjectName("red");
+    QQuickItem *shelf = hostOnAHiddenShelf(&plain);
+    frames(5);
+    EXPECT_EQ(plain.skin(), nullptr) << "nothing is made for an object that does not stand by";
+    plain.setStandingBy(true);
+    EXPECT_EQ(plain.skin(), nullptr) << "the skin is made a little at a time, not at once";
+    ASSERT_TRUE(waitFor([&plain] { return plain.skin(); })) << "the skin is made while its host is out of sight";
+    shelf->setVisible(true);
+    EXPECT_EQ(colorAt("host"), QColor("red"));
 }
 
 TEST_F(ViewHostTest, AViewThatDoesNotStandByHasItsSkinMadeWhenItsHostFirstShows)

@@ -42,6 +42,16 @@ void BaseExtendedView::show()
     emit arrowsRequested();
 }
 
+/// A page out of sight is pictured as a finger or a slide is about to bring it, and shows its arrows as it will once it
+/// is shown, however long ago its skin was laid out and its arrows last flashed: the skin of the panel's first page is
+/// made ahead, long before the coach drags it out.
+bool BaseExtendedView::rasterize(bool force)
+{
+    if (!isShown())
+        emit arrowsRequested();
+    return BaseDataView::rasterize(force);
+}
+
 void BaseExtendedView::validateOnScroll()
 {
     for (DropDown *button : calloutButtons())

@@ -31,10 +31,11 @@ public:
     void setScroller(ScrollerMotion *scroller);
 
     void show() override;
+    bool rasterize(bool force = false) override;
 
 signals:
     void scrollerChanged();
-    /// The page has been shown: its scrollers flash their arrows.
+    /// The page has been shown, or is about to come into sight: its scrollers flash their arrows.
     void arrowsRequested();
 
 protected:

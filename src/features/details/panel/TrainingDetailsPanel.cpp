@@ -7,6 +7,7 @@
 #include "features/details/model/TrainingModel.h"
 #include "features/details/pages/TrainingPages.h"
 #include "session/model/MainModel.h"
+#include "session/model/PermissionsModel.h"
 #include "ui/help/HelpOverlay.h"
 #include "ui/navigation/UIUtil.h"
 #include "ui/theme/Theme.h"
@@ -90,8 +91,6 @@ TrainingDetailsPanel::TrainingDetailsPanel()
     : m_x(positionOf(COMPLETELY_HIDE))
 {
     m_simpleView.setData(TrainingModel::instance()->extendedTrainingInfo());
-    // A finger that drags the panel shows its views before the panel arrives and shows them.
-    m_simpleView.setStandingBy(true);
 
     m_animation.setDuration(Theme::duration());
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
@@ -105,6 +104,7 @@ TrainingDetailsPanel::TrainingDetailsPanel()
         if (isShown())
             setState(COMPLETELY_HIDE);
     });
+    connect(MainModel::instance(), &MainModel::goToHome, this, &TrainingDetailsPanel::standBy);
     connect(UIUtil::getHelpOverlay(), &HelpOverlay::visibleChanged, this, [this](bool visible) {
         m_extendedView.setShowControls(!visible);
         m_underHelp = visible;
@@ -131,9 +131,26 @@ void TrainingDetailsPanel::init()
     m_extendedView.init();
 }
 
+/// The first training that a coach opens after signing in would have the panel's skin and its first page's made in the
+/// frames in which the panel first moves. A coach reads the home screen, or the trainings list, before opening one:
+/// while they stand, both skins are made, a little in each idle frame, and drawn once off the screen, so that the
+/// first slide only shows them. The pages are built anew for each user, so this comes with each coach's first home.
+void TrainingDetailsPanel::standBy()
+{
+    // A trainee, or a user of the resource centre alone, opens no training.
+    const PermissionsTemplate &permissions = PermissionsModel::instance()->currentTemplate();
+    if (!permissions.trainingAccess.showTrainings || permissions.core.wendrelOnly)
+        return;
+    setStandingBy(true);
+    // A finger that drags the panel shows its views before the panel arrives and shows them.
+    m_simpleView.setStandingBy(true);
+    m_extendedView.standByFirstPage();
+}
+
 void TrainingDetailsPanel::invalidateData()
 {
     m_extendedView.invalidateView();
+    m_simpleView.setStandingBy(true);
     m_extendedView.standByFirstPage();
     // A panel that stays wide open has no arrival at which to show its first page.
     if (m_state == EXTENDED && !isMoving())

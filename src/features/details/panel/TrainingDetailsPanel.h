@@ -125,6 +125,7 @@ private:
     };
 
     bool isMoving() const { return m_animation.state() == QAbstractAnimation::Running; }
+    void standBy();
     void setX(double x);
     void place(State state);
     void endRequest();
