@@ -55,7 +55,10 @@ PavletMobile::PavletMobile()
 
 PavletMobile::~PavletMobile()
 {
-    // The skins go before their engine and the objects that they show. Delegates only delete themselves later.
+    // The skins go before their engine and the objects that they show. Delegates only delete themselves later. A skin
+    // still being made ahead is finished first: torn down with the window half made, its calendar's delegates would
+    // read parts of it that have gone.
+    UIUtil::finishSkinsBeingMade();
     delete frame()->skin();
     m_window.reset();
     deletePendingObjects();

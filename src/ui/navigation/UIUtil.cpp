@@ -3,7 +3,11 @@
 #include "base/consts/StyleConst.h"
 #include "ui/navigation/ApplicationFrame.h"
 
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
+
+#include <limits>
 
 namespace {
 
@@ -33,6 +37,17 @@ QQuickItem *getSystemManager()
 {
     const QQuickItem *skin = getApplicationSpinnerOverlay();
     return skin ? skin->parentItem()->parentItem() : nullptr;
+}
+
+void finishSkinsBeingMade()
+{
+    const QQuickItem *skin = getApplicationSpinnerOverlay();
+    const QQmlEngine *engine = skin ? qmlEngine(skin) : nullptr;
+    QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+    // A skin that is finished may begin to make another, as a host within it does.
+    constexpr int PASSES = 8;
+    for (int pass = 0; controller && controller->incubatingObjectCount() > 0 && pass < PASSES; ++pass)
+        controller->incubateFor(std::numeric_limits<int>::max());
 }
 
 QQuickItem *getApplicationSpinnerOverlay()

@@ -25,6 +25,10 @@ BaseTrainingPanel *getTrainingPanel();
 HelpOverlay *getHelpOverlay();
 BaseTourOverlay *getFirstTimeLoginOverlay();
 
+/// Makes at once what the window makes a little at a time between its frames, such as the skins made ahead, as the app
+/// closes.
+void finishSkinsBeingMade();
+
 bool isLandscapeOrientation();
 /// Takes the keyboard away from whatever has it.
 void clearFocus();
